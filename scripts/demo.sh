@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the editor and starts it. With no display it runs under a
+# virtual X server and saves a screenshot of the window into a folder that it prints.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+./scripts/build.sh release
+editor=build/src/app/orln7a-editor
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$editor"
+fi
+
+shots=${ORLN7A_DEMO_DIR:-$PWD/build/demo-screenshots}
+echo "No display: running the editor under Xvfb; screenshots go to $shots"
+xvfb-run -a -s "-screen 0 1280x800x24" build/src/app/orln7a-demo-shots "$shots"
+echo "Screenshots in $shots"
