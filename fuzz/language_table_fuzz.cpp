@@ -1,4 +1,4 @@
-#include "ui/language_table.h"
+#include "oem/language_table.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,5 @@
-#include "ui/oem_settings.h"
-#include "ui/settings_text.h"
+#include "oem/oem_settings.h"
+#include "oem/settings_text.h"
 
 #include <cstddef>
 #include <cstdint>

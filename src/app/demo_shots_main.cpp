@@ -6,9 +6,9 @@
 
 #include "app/tform1.h"
 #include "device/simulated_backend.h"
-#include "ui/display_set.h"
-#include "ui/navigation.h"
-#include "ui/oem_settings.h"
+#include "app/display_set.h"
+#include "app/navigation.h"
+#include "oem/oem_settings.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,7 +7,7 @@
 #include "device/discovery.h"
 #include "device/hid_backend.h"
 #include "device/transport.h"
-#include "image/device_flows.h"
+#include "sync/device_flows.h"
 
 #include <QObject>
 #include <memory>

@@ -6,7 +6,7 @@
 #include "app/single_instance.h"
 #include "app/tform1.h"
 #include "device/simulated_backend.h"
-#include "ui/oem_settings.h"
+#include "oem/oem_settings.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -5,8 +5,8 @@
 
 #include "device/clock.h"
 #include "device/hid_backend.h"
-#include "image/editor_state.h"
-#include "ui/oem_settings.h"
+#include "sync/editor_state.h"
+#include "oem/oem_settings.h"
 
 #include <QPointer>
 #include <QWidget>

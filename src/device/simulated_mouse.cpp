@@ -1,7 +1,7 @@
 #include "device/simulated_mouse.h"
 
 #include "common/files.h"
-#include "ui/resource_catalogue.h"
+#include "oem/resource_catalogue.h"
 
 #include <algorithm>
 #include <utility>

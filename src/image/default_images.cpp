@@ -1,7 +1,7 @@
 #include "image/default_images.h"
 
 #include "image/driver_image_layout.h"
-#include "ui/resource_catalogue.h"
+#include "oem/resource_catalogue.h"
 
 #include <algorithm>
 #include <string>

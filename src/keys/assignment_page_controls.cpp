@@ -1,4 +1,4 @@
-#include "ui/oem_settings.h"
+#include "oem/oem_settings.h"
 #include "ui/page_controls.h"
 #include "ui/skin_controls.h"
 #include "ui/skin_label.h"

@@ -5,7 +5,7 @@
 // codes are named after the macro or gun-key slot they refer to.
 
 #include "keys/key_function_code.h"
-#include "ui/language.h"
+#include "oem/language.h"
 
 #include <functional>
 #include <span>

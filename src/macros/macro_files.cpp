@@ -1,7 +1,7 @@
 #include "macros/macro_files.h"
 
 #include "common/files.h"
-#include "ui/resource_catalogue.h"
+#include "oem/resource_catalogue.h"
 
 #include <system_error>
 

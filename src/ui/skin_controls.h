@@ -4,7 +4,7 @@
 // pages describe their controls as rows (name, kind, designed place, first artwork); the layout
 // pass then moves, sizes and recolours them from the display set's layout table.
 
-#include "ui/layout_plan.h"
+#include "oem/layout_plan.h"
 
 #include <QColor>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "ui/skin_images.h"
 
-#include "ui/resource_catalogue.h"
+#include "oem/resource_catalogue.h"
 
 namespace orln7a {
 

@@ -4,7 +4,7 @@
 #include "app/tform1.h"
 #include "device/simulated_backend.h"
 #include "test_dialogs.h"
-#include "ui/oem_settings.h"
+#include "oem/oem_settings.h"
 #include "ui/skin_label.h"
 
 #include <QSignalSpy>

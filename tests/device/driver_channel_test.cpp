@@ -3,7 +3,7 @@
 #include "common/files.h"
 #include "device/driver_channel.h"
 #include "device/substitute_driver.h"
-#include "ui/resource_catalogue.h"
+#include "oem/resource_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "device/identification.h"
 #include "device/session.h"
-#include "ui/resource_catalogue.h"
+#include "oem/resource_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "simulated_rig.h"
 
 #include "common/files.h"
-#include "ui/resource_catalogue.h"
+#include "oem/resource_catalogue.h"
 
 #include <gtest/gtest.h>
 

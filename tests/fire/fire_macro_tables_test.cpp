@@ -1,5 +1,5 @@
 #include "fire/fire_macro_tables.h"
-#include "ui/resource_catalogue.h"
+#include "oem/resource_catalogue.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // The English texts of the first language table that name button functions, gun presets and
 // the DPI values, for tests of code that shows those names.
 
-#include "ui/language.h"
+#include "oem/language.h"
 
 namespace orln7a {
 

@@ -1,6 +1,6 @@
 #include "app/ctl/ctl_common.h"
 
-#include "ui/language_table.h"
+#include "oem/language_table.h"
 
 #include <iostream>
 

@@ -4,7 +4,7 @@
 // JSON output.
 
 #include "common/result.h"
-#include "ui/language.h"
+#include "oem/language.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>

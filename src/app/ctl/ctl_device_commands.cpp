@@ -9,8 +9,8 @@
 #include "device/hidapi_backend.h"
 #include "device/identification.h"
 #include "device/simulated_backend.h"
-#include "image/device_flows.h"
-#include "ui/data_folders.h"
+#include "sync/device_flows.h"
+#include "oem/data_folders.h"
 
 #include <charconv>
 #include <iostream>

@@ -6,7 +6,7 @@
 #include "common/files.h"
 #include "keys/key_function_name.h"
 #include "macros/macro_content.h"
-#include "ui/resource_catalogue.h"
+#include "oem/resource_catalogue.h"
 
 #include <iostream>
 
