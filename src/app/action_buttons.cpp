@@ -23,7 +23,7 @@ std::filesystem::path ToPath(const QString& s) {
 
 } // namespace
 
-ActionButtons::ActionButtons(TForm1& form) : QObject(&form), form_(form) {}
+ActionButtons::ActionButtons(TForm1& form) : form_(form) {}
 
 void ActionButtons::Wire() {
     SkinControls& c = form_.controls();
@@ -43,53 +43,43 @@ void ActionButtons::Wire() {
                 connect(l, &SkinLabel::clicked, this, handler);
 }
 
-bool ActionButtons::Front(const QString& stem, bool wait) {
-    for (int n = 1; n <= 4; ++n)
-        form_.controls().SetArt(QString("Img_%1_%2").arg(stem).arg(n), "BtnS_03");
-    if (wait)
-        form_.WaitWithMessages(kPressedWaitMs);
-    if (!form_.device().deviceOpen()) {
-        form_.RefreshFormMessagDialog(form_.LanguageText("Str020"));
+bool ActionButtons::Run(const QString& stem, bool wait, const std::function<Status()>& operation) {
+    FlowRunner& runner = form_.device();
+    if (runner.FlowRunning())
         return false;
-    }
-    return true;
-}
-
-void ActionButtons::Report(const Error& error) {
-    form_.device().ReportFailure(error);
+    // The pressed look and the wait belong to the operation: a second click meanwhile is
+    // refused like one during the transfer.
+    const FlowOutcome outcome = runner.RunFlow([&]() -> Status {
+        for (int n = 1; n <= 4; ++n)
+            form_.controls().SetArt(QString("Img_%1_%2").arg(stem).arg(n), "BtnS_03");
+        if (wait)
+            form_.WaitWithMessages(kPressedWaitMs);
+        if (!runner.deviceOpen())
+            return MakeError("Str020", "no mouse is open");
+        return operation();
+    });
+    return outcome == FlowOutcome::Done;
 }
 
 void ActionButtons::Btn_Read_0Click() {
-    if (!Front("Read", false))
-        return;
-    form_.device().ReadDevInfo();
+    Run("Read", false, [this] { return form_.device().flows().ReadDevInfo(false); });
 }
 
 void ActionButtons::Btn_Apply_0Click() {
-    if (!Front("Apply", true))
-        return;
-    if (Status s = form_.device().flows().DownloadParameter(); !s)
-        Report(s.error());
+    Run("Apply", true, [this] { return form_.device().flows().DownloadParameter(); });
 }
 
 void ActionButtons::Btn_Confirm_0Click() {
-    if (!Front("Confirm", true))
+    // On failure the user is told, and the window stays open with the changes still in it.
+    if (!Run("Confirm", true, [this] { return form_.device().flows().DownloadParameter(); }))
         return;
-    if (Status s = form_.device().flows().DownloadParameter(); !s) {
-        // The user is told, and the window stays open with the changes still in it.
-        Report(s.error());
-        return;
-    }
     form_.WaitWithMessages(kPressedWaitMs);
     form_.close();
 }
 
 void ActionButtons::LoadDefault(const QString& stem, int imageNumber) {
-    if (!Front(stem, true))
-        return;
-    if (Status s = form_.device().flows().TLDefaultParameter(imageNumber); !s)
-        Report(s.error());
-    form_.RefreshUI();
+    Run(stem, true,
+        [this, imageNumber] { return form_.device().flows().TLDefaultParameter(imageNumber); });
 }
 
 void ActionButtons::Btn_Confirm1_1Click() {
@@ -103,27 +93,24 @@ void ActionButtons::Btn_Confirm3_1Click() {
 }
 
 void ActionButtons::Btn_Save_0Click() {
-    if (!Front("Save", true))
-        return;
-    const QString chosen = Dialogs().AskSaveFileName(&form_, "SaveFile(*.bin)");
-    if (chosen.isEmpty())
-        return;
-    const QFileInfo info(chosen);
-    const auto target =
-        ProfileFileTarget(ToPath(info.absolutePath()), info.fileName().toStdString());
-    if (Status s = form_.device().flows().SaveProfile(target); !s)
-        Report(s.error());
+    Run("Save", true, [this]() -> Status {
+        const QString chosen = Dialogs().AskSaveFileName(&form_, "SaveFile(*.bin)");
+        if (chosen.isEmpty())
+            return Ok();
+        const QFileInfo info(chosen);
+        const auto target =
+            ProfileFileTarget(ToPath(info.absolutePath()), info.fileName().toStdString());
+        return form_.device().flows().SaveProfile(target);
+    });
 }
 
 void ActionButtons::Btn_Load_0Click() {
-    if (!Front("Load", true))
-        return;
-    const QString chosen = Dialogs().AskOpenFileName(&form_, "LoadFile(*.bin)");
-    if (chosen.isEmpty())
-        return;
-    if (Status s = form_.device().flows().LoadProfile(ToPath(chosen)); !s)
-        Report(s.error());
-    form_.RefreshUI();
+    Run("Load", true, [this]() -> Status {
+        const QString chosen = Dialogs().AskOpenFileName(&form_, "LoadFile(*.bin)");
+        if (chosen.isEmpty())
+            return Ok();
+        return form_.device().flows().LoadProfile(ToPath(chosen));
+    });
 }
 
 } // namespace orln7a

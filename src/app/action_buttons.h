@@ -2,15 +2,19 @@
 
 // The action buttons of the window chrome: read, apply, confirm, the three default images and
 // the profile files. Each handler shows the pressed artwork on every copy, waits 110 ms
-// (except "Read") and runs its device flow.
+// (except "Read") and runs its device flow through the window's flow runner, so that a click
+// while another operation runs does nothing.
+
+#include "common/result.h"
 
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 namespace orln7a {
 
 class TForm1;
-struct Error;
 
 class ActionButtons : public QObject {
     Q_OBJECT
@@ -29,10 +33,10 @@ public:
     void Btn_Load_0Click();
 
 private:
-    // The common front: pressed artwork, the wait, the device check. False: stop here.
-    bool Front(const QString& stem, bool wait);
+    // The common front (pressed artwork, the wait, the device check), then `operation`, as one
+    // operation of the flow runner. True when it ran and succeeded.
+    bool Run(const QString& stem, bool wait, const std::function<Status()>& operation);
     void LoadDefault(const QString& stem, int imageNumber);
-    void Report(const Error& error);
 
     TForm1& form_;
 };

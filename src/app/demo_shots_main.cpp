@@ -4,10 +4,10 @@
 //
 //   orln7a-demo-shots OUTPUT_DIR
 
-#include "app/tform1.h"
-#include "device/simulated_backend.h"
 #include "app/display_set.h"
 #include "app/navigation.h"
+#include "app/tform1.h"
+#include "device/simulated_backend.h"
 #include "oem/oem_settings.h"
 
 #include <QApplication>
@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     int status = 0;
     // Let start-up and the first device poll finish before taking the pictures.
     QTimer::singleShot(1500, &form, [&] {
-        // Every page of display set 1, then page 1 of the others (setN-pageP.png).
+        // Every page of every display set (setN-pageP.png).
         for (int set = 1; set <= 3; ++set) {
             form.displaySet().SelectLanguage(set);
             for (int page = 1; page <= 5; ++page) {

@@ -34,7 +34,8 @@ DeviceController::DeviceController(TForm1& form, EditorState& state,
 DeviceController::~DeviceController() = default;
 
 void DeviceController::DevTimerTimer() {
-    if (poller_->DevTimerTimer() == DevicePoller::Outcome::Busy)
+    // A tick during an operation is skipped; the operation's end restarts polling.
+    if (running_ || poller_->DevTimerTimer() == DevicePoller::Outcome::Busy)
         return;
     // After the first decision the 3-second timer polls, unless a flow is still running (its
     // end starts the timer again).
@@ -73,16 +74,55 @@ void DeviceController::DeviceLost() {
 }
 
 void DeviceController::ReadDevInfo() {
-    if (Status read = flows_->ReadDevInfo(false); !read)
+    // The polling tick that found the mouse is the operation; nothing else may start meanwhile.
+    if (Status read = Run([this] { return flows_->ReadDevInfo(false); }); !read)
         ReportFailure(read.error());
 }
 
+bool DeviceController::FlowRunning() const {
+    return running_ || poller_->Busy();
+}
+
+FlowOutcome DeviceController::RunFlow(const std::function<Status()>& operation) {
+    if (FlowRunning())
+        return FlowOutcome::Refused;
+    if (Status s = Run(operation); !s) {
+        ReportFailure(s.error());
+        return FlowOutcome::Failed;
+    }
+    return FlowOutcome::Done;
+}
+
+Status DeviceController::Run(const std::function<Status()>& operation) {
+    running_ = true;
+    const bool polling = form_.devTimer()->isActive();
+    form_.devTimer()->stop();
+    const Status result = operation();
+    running_ = false;
+    if (polling && !form_.devTimer()->isActive())
+        form_.devTimer()->start();
+    // The first successful read unlocks the pages.
+    if (state_.deviceReady && form_.noDeviceState())
+        form_.LeaveNoDeviceState();
+    return result;
+}
+
 void DeviceController::ReportFailure(const Error& error) {
-    if (error.key.empty())
+    if (error.quiet)
         return;
-    QString text = form_.LanguageText(QString::fromStdString(error.key));
-    if (IsPermissionDeniedError(error))
-        text += "\r\r" + QString::fromStdString(error.detail);
+    QString text;
+    if (error.key.empty()) {
+        // No text of the language table fits: the English explanation, as a sentence.
+        text = QString::fromStdString(error.detail);
+        if (!text.isEmpty())
+            text[0] = text[0].toUpper();
+        if (!text.endsWith('.'))
+            text += '.';
+    } else {
+        text = form_.LanguageText(QString::fromStdString(error.key));
+        if (IsPermissionDeniedError(error))
+            text += "\r\r" + QString::fromStdString(error.detail);
+    }
     form_.RefreshFormMessagDialog(text);
 }
 

@@ -2,21 +2,24 @@
 
 // The window's side of the device link: the polling timers drive the hot-plug decision, found
 // mice are identified and read, and every flow's busy frame shows the overlay and the loading
-// window. Messages go to the user through the dialog seam, in the current language.
+// window. It is the window's one flow runner: operations with the mouse never overlap, and
+// every failure reaches the user through the dialog seam, in the current language.
 
 #include "device/discovery.h"
 #include "device/hid_backend.h"
 #include "device/transport.h"
 #include "sync/device_flows.h"
+#include "sync/flow_runner.h"
 
 #include <QObject>
+#include <functional>
 #include <memory>
 
 namespace orln7a {
 
 class TForm1;
 
-class DeviceController : public QObject, public PollTarget, public FlowHooks {
+class DeviceController : public QObject, public PollTarget, public FlowHooks, public FlowRunner {
 public:
     DeviceController(TForm1& form, EditorState& state, std::unique_ptr<HidBackend> backend,
                      std::unique_ptr<Clock> clock,
@@ -25,12 +28,16 @@ public:
 
     // `DevTimerTimer`: the handler of both polling timers.
     void DevTimerTimer();
-    DeviceFlows& flows() { return *flows_; }
-    Transport& transport() { return *transport_; }
-    bool deviceOpen() const { return transport_->IsOpen(); }
     Clock& clock() { return *clock_; }
 
-    // Shows the message of a failed flow (nothing for an error without a language key).
+    // FlowRunner
+    FlowOutcome RunFlow(const std::function<Status()>& operation) override;
+    bool FlowRunning() const override;
+    DeviceFlows& flows() override { return *flows_; }
+    bool deviceOpen() const override { return transport_->IsOpen(); }
+
+    // Tells the user why an operation failed: the language table's text for the error's key,
+    // else its English detail. A quiet error says nothing.
     void ReportFailure(const Error& error);
 
     // PollTarget
@@ -47,6 +54,9 @@ public:
     void EditorsChanged() override;
 
 private:
+    // Runs an operation with polling paused; the caller has checked that none runs.
+    Status Run(const std::function<Status()>& operation);
+
     TForm1& form_;
     EditorState& state_;
     // The clock outlives the backend: a simulated mouse in it keeps a reference to the clock.
@@ -57,6 +67,7 @@ private:
     std::unique_ptr<DeviceFlows> flows_;
     std::unique_ptr<DevicePoller> poller_;
     int busyDepth_ = 0;
+    bool running_ = false;
     // The permission message is shown once per plug-in, not on every tick.
     bool permissionToldSincePlug_ = false;
 };

@@ -1,10 +1,12 @@
 #include "app/display_set.h"
 
+#include "app/navigation.h"
 #include "app/tform1.h"
+#include "oem/control_families.h"
 #include "oem/language_captions.h"
+#include "oem/resource_catalogue.h"
 #include "ui/message_seam.h"
 #include "ui/page_controls.h"
-#include "oem/resource_catalogue.h"
 #include "ui/skin_controls.h"
 #include "ui/skin_images.h"
 #include "ui/skin_label.h"
@@ -42,25 +44,11 @@ std::vector<QString> Numbered(const QString& stem, int first, int last, const QS
 
 std::vector<StartArt> StartArtwork() {
     std::vector<StartArt> rows;
-    StartArt buttons{"BtnS_01", {"Img_FireConfirm", "Img_FireExit"}};
-    for (const char* stem : {"Img_Confirm", "Img_Apply", "Img_Read", "Img_Confirm1", "Img_Confirm2",
-                             "Img_Confirm3", "Img_Save", "Img_Load"})
-        for (const QString& n : Copies(stem))
-            buttons.controls.push_back(n);
-    rows.push_back(buttons);
-    rows.push_back({"ExitS_01", Copies("Img_Exit")});
-    rows.push_back({"MiniS_01", Copies("Img_Mini")});
-    rows.push_back({"SetS_03", Copies("Img_Main")});
-    StartArt pages{"SetS_01", {}};
-    for (const char* stem : {"Img_Second", "Img_Adv", "Img_Breath", "Img_Macro"})
-        for (const QString& n : Copies(stem))
-            pages.controls.push_back(n);
-    rows.push_back(pages);
-    rows.push_back({"Lang_03", Copies("Img_Lang1")});
-    StartArt langs{"Lang_01", Copies("Img_Lang2")};
-    for (const QString& n : Copies("Img_Lang3"))
-        langs.controls.push_back(n);
-    rows.push_back(langs);
+    // The chrome's copies wear their table's first picture.
+    for (const ChromeButton& b : kChromeButtons)
+        rows.push_back(
+            {QString::fromLatin1(b.startArt), Copies("Img_" + QString::fromLatin1(b.stem))});
+    rows.push_back({"BtnS_01", {"Img_FireConfirm", "Img_FireExit"}});
     rows.push_back({"KeyS_01", Numbered("Img_Key", 1, 9)});
     rows.push_back({"WebS_01", Copies("Img_Web")});
     StartArt checks{"CbS_D", Numbered("Img_ComboKey", 1, 3)};
@@ -102,7 +90,7 @@ LayoutInputs DisplaySet::MeasuredInputs() {
 }
 
 QString DisplaySet::PanelArt(int page) const {
-    return QString("L%1_Back%2").arg(form_.languageIndex()).arg(page);
+    return QString("L%1_Back%2").arg(form_.navigation().view().displaySet).arg(page);
 }
 
 void DisplaySet::LoadSkinImages() {
@@ -118,7 +106,7 @@ void DisplaySet::LoadSkinImages() {
 }
 
 Status DisplaySet::ApplyDisplaySet() {
-    const int n = form_.languageIndex();
+    const int n = form_.navigation().view().displaySet;
     const auto bytes = OpenDataResource("ORG" + std::to_string(n));
     if (!bytes)
         return MakeError("", "layout table ORG" + std::to_string(n) + " is not built in");
@@ -130,12 +118,13 @@ Status DisplaySet::ApplyDisplaySet() {
 }
 
 Status DisplaySet::ApplyDisplaySet(const SettingsSection& layout) {
-    const int n = form_.languageIndex();
+    const ViewState& view = form_.navigation().view();
+    const int n = view.displaySet;
     LayoutInputs inputs = MeasuredInputs();
     const OemSettings& oem = form_.oemSettings();
     inputs.numOrderDescending = oem.numOrder == 1;
     inputs.gdEnable = oem.gdEnable;
-    inputs.gamingProfile = form_.SelectorChecked("rb_2");
+    inputs.gamingProfile = view.keyModeShown() == 1;
     inputs.dpiCount = oem.dpiCount;
     auto plan = PlanDisplaySet(layout, inputs);
     if (!plan)
@@ -145,14 +134,8 @@ Status DisplaySet::ApplyDisplaySet(const SettingsSection& layout) {
     SkinControls& c = form_.controls();
     const QString set = QString("L%1_").arg(n);
     form_.SetBackgroundArt(set + "BackGround");
-    if (form_.SelectorChecked("rb_1") || form_.SelectorChecked("rb_2"))
-        c.SetArt("Img_P1", PanelArt(1));
-    else if (form_.SelectorChecked("rb_4"))
-        c.SetArt("Img_P2", PanelArt(2));
-    else if (form_.SelectorChecked("rb_5"))
-        c.SetArt("Img_P3", PanelArt(3));
-    else if (form_.SelectorChecked("rb_6"))
-        c.SetArt("Img_P4", PanelArt(4));
+    if (view.windowPage() != 5)
+        c.SetArt(QString("Img_P%1").arg(view.windowPage()), PanelArt(view.windowPage()));
     c.SetArt("Img_P5", PanelArt(5));
 
     unknownControls_ = c.Apply(plan_);
@@ -162,13 +145,15 @@ Status DisplaySet::ApplyDisplaySet(const SettingsSection& layout) {
         if (auto* slider = qobject_cast<SkinSlider*>(w))
             slider->SetArtwork(thumb, ruler);
     ApplyLanguage();
+    // The layout pass reset visibility and captions; the pages show their state again.
+    form_.RefreshUI();
     return Ok();
 }
 
 void DisplaySet::ApplyMenuWidths() {
     SkinControls& c = form_.controls();
-    for (const char* panelName : kMenuPanels) {
-        QWidget* panel = c.Find(panelName);
+    for (const MenuPanel& menu : kMenuPanels) {
+        QWidget* panel = c.Find(QString::fromLatin1(menu.name));
         if (panel == nullptr)
             continue;
         const int width = panel->width();
@@ -181,7 +166,7 @@ void DisplaySet::ApplyMenuWidths() {
             if (child->objectName().startsWith("Key_"))
                 child->resize(width - 4, child->height());
             // The arrows of the main menu mark its entries that open a submenu.
-            else if (child->objectName().startsWith("ST_") && QString(panelName) == "Pnl_Main")
+            else if (child->objectName().startsWith("ST_") && menu.role == MenuRole::Main)
                 child->move(plan_.colours.mainMenuWidth - 24, child->y());
         }
     }
@@ -227,8 +212,6 @@ void DisplaySet::ApplyLanguage() {
             break;
         }
     }
-    // The nine button labels are named afresh from their codes, so every name follows.
-    form_.RefreshKeyCaptions();
 }
 
 void DisplaySet::SelectLanguage(int n) {
@@ -238,24 +221,23 @@ void DisplaySet::SelectLanguage(int n) {
     for (int lang = 1; lang <= 3; ++lang)
         for (const QString& img : Copies(QString("Img_Lang%1").arg(lang)))
             c.SetArt(img, lang == n ? "Lang_03" : "Lang_01");
-    form_.CheckSelector(QString("rb_Lang%1").arg(n));
     auto* insert = c.Get<QComboBox>("CB_Insert");
     const int insertItem = insert ? insert->currentIndex() : -1;
     if (QWidget* delay = c.Find("Gb_Delay"))
         delay->hide();
-    const int before = form_.languageIndex();
-    form_.SetLanguageIndex(n);
+    const int before = form_.navigation().view().displaySet;
+    form_.navigation().SetDisplaySet(n);
     if (const Status applied = ApplyDisplaySet(); !applied) {
         // A broken table must not leave half a display set: back to the one that worked.
-        form_.SetLanguageIndex(before);
+        form_.navigation().SetDisplaySet(before);
         (void)ApplyDisplaySet();
         Dialogs().ShowMessage(&form_, title_, QString::fromStdString(applied.error().detail));
     }
     if (insert)
         insert->setCurrentIndex(insertItem);
     form_.SetApplicationTitle(title_);
-    form_.RefreshAPPage();
-    form_.ResetRolling(QString("Btn_Lang%1_1").arg(n));
+    form_.navigation().RefreshAPPage();
+    form_.navigation().ResetRolling();
 }
 
 } // namespace orln7a

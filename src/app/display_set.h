@@ -33,7 +33,7 @@ public:
     void SelectLanguage(int n);
 
     const LayoutColours& colours() const { return plan_.colours; }
-    bool comboKey3Enabled() const { return plan_.comboKey3Enabled; }
+    const LayoutPlan& plan() const { return plan_; }
     const QString& title() const { return title_; }
     const QString& fontName() const { return fontName_; }
     // The panel picture of page p (1..5) in the current set ("L2_Back3").

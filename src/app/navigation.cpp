@@ -1,12 +1,14 @@
 #include "app/navigation.h"
 
 #include "app/device_controller.h"
-#include "app/tform1.h"
 #include "app/display_set.h"
-#include "ui/page_controls.h"
+#include "app/tform1.h"
+#include "keys/assignment_page.h"
+#include "oem/control_families.h"
 #include "ui/skin_controls.h"
 #include "ui/skin_label.h"
 
+#include <QAbstractButton>
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QTimer>
@@ -21,16 +23,18 @@ namespace {
 
 constexpr int kLabelRunMs = 200;
 
-const std::array<const char*, 8> kActionStems = {"Confirm",  "Apply",    "Read", "Confirm1",
-                                                 "Confirm2", "Confirm3", "Save", "Load"};
+// The page buttons' stems, in the order of ViewState::Page.
 const std::array<const char*, 5> kPageStems = {"Main", "Second", "Adv", "Breath", "Macro"};
+// The hidden selector radios that mirror the view, in the same order.
+const std::array<const char*, 5> kPageSelectors = {"rb_1", "rb_2", "rb_4", "rb_5", "rb_6"};
+
 QString Copy(const QString& stem, int n) {
     return QString("%1_%2").arg(stem).arg(n);
 }
 
 } // namespace
 
-Navigation::Navigation(TForm1& form) : QObject(&form), form_(form) {
+Navigation::Navigation(TForm1& form) : form_(form) {
     labelRun_ = new QTimer(this);
     labelRun_->setObjectName("LabelRun");
     labelRun_->setInterval(kLabelRunMs);
@@ -58,8 +62,9 @@ void Navigation::Wire() {
                 fn(l, n);
     };
     // Action buttons: the pointer lights all four copies.
-    for (const char* stem : kActionStems) {
-        const QString img = QString("Img_") + stem;
+    for (const std::string_view action : ChromeStems(ChromeRole::Action)) {
+        const QString stem = QString::fromLatin1(action);
+        const QString img = "Img_" + stem;
         each(stem, [&](SkinLabel* l, int) {
             connect(l, &SkinLabel::entered, this, [&c, img] {
                 for (int k = 1; k <= 4; ++k)
@@ -83,9 +88,9 @@ void Navigation::Wire() {
             connect(l, &SkinLabel::entered, this, [&c, img] { c.SetArt(img, "SetS_02"); });
             connect(l, &SkinLabel::left, this, [this, &c, img] {
                 c.SetArt(img, "SetS_01");
-                if (form_.noDeviceState())
+                if (form_.noDeviceState() || view_.page == ViewState::Page::Gun)
                     return;
-                const QString selected = SelectedPageStem();
+                const QString selected = kPageStems[static_cast<std::size_t>(view_.page)];
                 for (int k = 1; k <= 4; ++k)
                     c.SetArt(Copy("Img_" + selected, k), "SetS_03");
             });
@@ -101,10 +106,8 @@ void Navigation::Wire() {
             connect(l, &SkinLabel::entered, this, [&c, img] { c.SetArt(img, "Lang_02"); });
             connect(l, &SkinLabel::left, this, [this, &c, img] {
                 c.SetArt(img, "Lang_01");
-                for (int chosen = 1; chosen <= 3; ++chosen)
-                    if (form_.SelectorChecked(QString("rb_Lang%1").arg(chosen)))
-                        for (int k = 1; k <= 4; ++k)
-                            c.SetArt(Copy(QString("Img_Lang%1").arg(chosen), k), "Lang_03");
+                for (int k = 1; k <= 4; ++k)
+                    c.SetArt(Copy(QString("Img_Lang%1").arg(view_.displaySet), k), "Lang_03");
             });
             connect(l, &SkinLabel::clicked, this,
                     [this, lang] { form_.displaySet().SelectLanguage(lang); });
@@ -159,148 +162,95 @@ void Navigation::Wire() {
     }
 }
 
-QString Navigation::SelectedPageStem() const {
-    if (form_.SelectorChecked("rb_2"))
-        return "Second";
-    if (form_.SelectorChecked("rb_4"))
-        return "Adv";
-    if (form_.SelectorChecked("rb_5"))
-        return "Breath";
-    if (form_.SelectorChecked("rb_6"))
-        return "Macro";
-    return "Main";
-}
-
 void Navigation::ButtonTypeB_1IconInit() {
     for (const char* stem : kPageStems)
         for (int n = 1; n <= 4; ++n)
             form_.controls().SetArt(Copy(QString("Img_") + stem, n), "SetS_01");
 }
 
-void Navigation::HideAllMenu() {
+void Navigation::WriteSelectors() {
     SkinControls& c = form_.controls();
-    for (const char* panel : kMenuPanels)
-        if (QWidget* w = c.Find(panel))
-            w->hide();
-    if (QWidget* names = c.Find("LB_Name"))
-        names->hide();
+    if (view_.page != ViewState::Page::Gun)
+        if (auto* r = c.Get<QAbstractButton>(kPageSelectors[static_cast<std::size_t>(view_.page)]))
+            r->setChecked(true);
+    if (auto* r = c.Get<QAbstractButton>(QString("rb_Lang%1").arg(view_.displaySet)))
+        r->setChecked(true);
 }
 
-void Navigation::ShowMacroGroups() {
+void Navigation::ShowView() {
     SkinControls& c = form_.controls();
-    for (const char* name : {"Gb_Insert", "Img_InsertBase"})
-        if (QWidget* w = c.Find(name))
-            w->setVisible(macroInserting_);
-    if (QWidget* delay = c.Find("Gb_Delay"))
-        delay->setVisible(!macroInserting_);
+    WriteSelectors();
+    const int page = view_.windowPage();
+    form_.ShowPage(page);
+    if (view_.page != ViewState::Page::Gun) {
+        ButtonTypeB_1IconInit();
+        const QString stem = kPageStems[static_cast<std::size_t>(view_.page)];
+        for (int n = 1; n <= 4; ++n)
+            c.SetArt(Copy("Img_" + stem, n), "SetS_03");
+    }
+    c.SetArt(QString("Img_P%1").arg(page), form_.displaySet().PanelArt(page));
 }
 
-void Navigation::PageButtonClick(Page page) {
+void Navigation::PageButtonClick(ViewState::Page page) {
+    // Inert while an operation with the mouse runs; the click is not kept for later.
+    if (form_.device().FlowRunning())
+        return;
     if (!form_.device().deviceOpen()) {
         form_.RefreshFormMessagDialog(form_.LanguageText("Str020"));
         return;
     }
     if (form_.noDeviceState())
         return;
-    SkinControls& c = form_.controls();
-    HideAllMenu();
-    ButtonTypeB_1IconInit();
-    static const std::array<const char*, 5> selectors = {"rb_1", "rb_2", "rb_4", "rb_5", "rb_6"};
-    const auto index = static_cast<std::size_t>(page);
-    form_.CheckSelector(selectors[index]);
-    const OemSettings& oem = form_.oemSettings();
-    QWidget* mainMenu = c.Find("Pnl_Main");
-    auto setGunHint = [&c](bool shown) {
-        for (const char* name : {"IB_ComboKey3", "Img_ComboKey3"})
-            if (QWidget* w = c.Find(name))
-                w->setVisible(shown);
-    };
-    int pageNumber = 1;
-    switch (page) {
-    case Page::Main:
+    form_.assignmentPage().HideAllMenu();
+    view_.page = page;
+    // Choosing which key mode page 1 shows also makes it the mouse's current one.
+    if (page == ViewState::Page::Main)
         form_.state().store.keyMode = 0;
-        if (mainMenu)
-            mainMenu->resize(mainMenu->width(), oem.mainPnlHeightWithNoGun);
-        setGunHint(false);
-        break;
-    case Page::Second:
+    else if (page == ViewState::Page::Second)
         form_.state().store.keyMode = 1;
-        if (mainMenu)
-            mainMenu->resize(mainMenu->width(),
-                             oem.gdEnable ? oem.mainPnlHeightWithGun : oem.mainPnlHeightWithNoGun);
-        setGunHint(oem.gdEnable && form_.displaySet().comboKey3Enabled());
-        break;
-    case Page::Adv:
-        pageNumber = 2;
-        break;
-    case Page::Breath:
-        pageNumber = 3;
-        break;
-    case Page::Macro:
-        pageNumber = 4;
-        ShowMacroGroups();
-        break;
-    }
-    form_.ShowPage(pageNumber);
-    // Page 1's closing step: the nine labels show the chosen key mode.
-    if (pageNumber == 1)
-        form_.RefreshKeyCaptions();
-    const QString stem = kPageStems[index];
-    for (int n = 1; n <= 4; ++n)
-        c.SetArt(Copy("Img_" + stem, n), "SetS_03");
-    c.SetArt(QString("Img_P%1").arg(pageNumber), form_.displaySet().PanelArt(pageNumber));
+    ShowView();
+    form_.RefreshUI();
 }
 
 void Navigation::Btn_Main_0Click() {
-    PageButtonClick(Page::Main);
+    PageButtonClick(ViewState::Page::Main);
 }
 void Navigation::Btn_Second_0Click() {
-    PageButtonClick(Page::Second);
+    PageButtonClick(ViewState::Page::Second);
 }
 void Navigation::Btn_Adv_0Click() {
-    PageButtonClick(Page::Adv);
+    PageButtonClick(ViewState::Page::Adv);
 }
 void Navigation::Btn_Breath_0Click() {
-    PageButtonClick(Page::Breath);
+    PageButtonClick(ViewState::Page::Breath);
 }
 void Navigation::Btn_Macro_0Click() {
-    PageButtonClick(Page::Macro);
+    PageButtonClick(ViewState::Page::Macro);
 }
 
 void Navigation::RefreshAPPage() {
-    if (form_.noDeviceState()) {
-        form_.ShowPage(1);
-        return;
-    }
-    if (form_.SelectorChecked("rb_1")) {
-        form_.ShowPage(1);
-    } else if (form_.SelectorChecked("rb_4")) {
-        form_.ShowPage(2);
-    } else if (form_.SelectorChecked("rb_5")) {
-        form_.ShowPage(3);
-    } else if (form_.SelectorChecked("rb_6")) {
-        form_.ShowPage(4);
-        ShowMacroGroups();
-    }
+    ShowView();
 }
 
 void Navigation::SelectPage(int page) {
-    static const std::array<const char*, 4> selectors = {"rb_1", "rb_4", "rb_5", "rb_6"};
+    static const std::array<ViewState::Page, 5> pages = {
+        ViewState::Page::Main, ViewState::Page::Adv, ViewState::Page::Breath,
+        ViewState::Page::Macro, ViewState::Page::Gun};
     if (page < 1 || page > 5)
         return;
-    if (page == 5) {
-        form_.ShowPage(5);
-        return;
-    }
-    form_.CheckSelector(selectors[static_cast<std::size_t>(page - 1)]);
-    RefreshAPPage();
+    view_.page = pages[static_cast<std::size_t>(page - 1)];
+    ShowView();
+    form_.RefreshUI();
 }
 
 void Navigation::ShowNoDevicePage() {
-    form_.ShowPage(1);
-    ButtonTypeB_1IconInit();
-    for (int n = 1; n <= 4; ++n)
-        form_.controls().SetArt(Copy("Img_Main", n), "SetS_03");
+    view_.page = ViewState::Page::Main;
+    ShowView();
+}
+
+void Navigation::SetDisplaySet(int n) {
+    view_.displaySet = n;
+    WriteSelectors();
 }
 
 void Navigation::Btn_Minimize_0Click() {
@@ -331,12 +281,11 @@ void Navigation::StopRolling() {
     rollName_.clear();
 }
 
-void Navigation::ResetRolling(const QString& labelName) {
+void Navigation::ResetRolling() {
     // The label under the pointer keeps rolling, from its caption in the new language, and
     // gets that caption back when the pointer leaves.
     if (rollName_.isEmpty())
         return;
-    (void)labelName;
     rollCaption_ = form_.controls().CaptionOf(rollName_);
     rollText_ = rollCaption_;
     rollCounter_ = 0;

@@ -1,8 +1,10 @@
 #pragma once
 
-// Page navigation and the window chrome: the page buttons with their no-device guard, the
-// pointer-over and selected artwork of the skinned button families, minimise, the web link and
-// the captions that roll under the pointer.
+// Page navigation and the window chrome: what the window shows (the view), the page buttons with
+// their no-device guard, the pointer-over and selected artwork of the skinned button families,
+// minimise, the web link and the captions that roll under the pointer.
+
+#include "ui/page_controller.h"
 
 #include <QObject>
 #include <QString>
@@ -19,6 +21,8 @@ class Navigation : public QObject {
 public:
     explicit Navigation(TForm1& form);
 
+    const ViewState& view() const { return view_; }
+
     // Connects the chrome copies and the button labels to their handlers.
     void Wire();
 
@@ -31,34 +35,33 @@ public:
     void Btn_Web_0Click();
     // "SetS_01" on every page button image, all copies.
     void ButtonTypeB_1IconInit();
+    // Shows the viewed page again as its page button does (after a display-set switch).
     void RefreshAPPage();
-    // Names page 1..4 in the selector and shows it as its page button does; page 5 is shown
-    // without touching the selector (pictures of the window, tests).
+    // Shows page 1..5 as its page button does, without the button's device check (pictures of
+    // the window, tests); 5 is the gun page.
     void SelectPage(int page);
-    // Page 1 in front and its button selected: the no-device look.
+    // Page 1 of key mode 1 in front and its button selected: the no-device look.
     void ShowNoDevicePage();
-    // Closes every open assignment menu.
-    void HideAllMenu();
-    // Set while a macro insertion is in progress: the macro page shows the insert panel.
-    void SetMacroInserting(bool inserting) { macroInserting_ = inserting; }
+    // The display set (and language) 1..3 the window shows.
+    void SetDisplaySet(int n);
 
     // Text rolling.
-    void ResetRolling(const QString& labelName);
+    void ResetRolling();
     void LabelRunTimer();
     QTimer* labelRun() const { return labelRun_; }
 
 private:
-    enum class Page { Main, Second, Adv, Breath, Macro };
-    void PageButtonClick(Page page);
-    void ShowMacroGroups();
-    QString SelectedPageStem() const;
+    void PageButtonClick(ViewState::Page page);
+    // The view on the window: the page, its button's artwork, its panel, the selectors.
+    void ShowView();
+    void WriteSelectors();
     void StartRolling(SkinLabel* label);
     void StopRolling();
     void WireFamily(const QString& stem, bool copies);
 
     TForm1& form_;
+    ViewState view_;
     QTimer* labelRun_ = nullptr;
-    bool macroInserting_ = false;
     // Rolling state: the label, its caption on entering, the rolling text, the tick counter.
     QString rollName_, rollCaption_, rollText_;
     int rollCounter_ = 0;

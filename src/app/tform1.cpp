@@ -2,21 +2,22 @@
 
 #include "app/action_buttons.h"
 #include "app/device_controller.h"
+#include "app/display_set.h"
 #include "app/loading_window.h"
+#include "app/navigation.h"
 #include "device/hidapi_backend.h"
 #include "device/substitute_driver.h"
-#include "keys/key_function_name.h"
+#include "keys/assignment_page.h"
+#include "macros/macro_page.h"
 #include "oem/data_folders.h"
-#include "app/display_set.h"
 #include "oem/language_table.h"
 #include "ui/message_seam.h"
-#include "app/navigation.h"
+#include "ui/page_controller.h"
 #include "ui/page_controls.h"
 #include "ui/skin_controls.h"
 #include "ui/skin_images.h"
 #include "ui/skin_label.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
@@ -77,9 +78,7 @@ TForm1::TForm1(const LoadedOemSettings& oem, DeviceSetup device, QWidget* parent
     BuildPages();
     displaySet_->LoadSkinImages();
 
-    languageIndex_ = 1;
-    CheckSelector("rb_1");
-    CheckSelector("rb_Lang1");
+    navigation_->SetDisplaySet(1);
     if (const Status applied = displaySet_->ApplyDisplaySet(); !applied)
         qWarning("%s", applied.error().detail.c_str());
     for (const char* list : {"LB_PCMacroName", "LB_MacroName", "LB_macro"})
@@ -100,18 +99,45 @@ TForm1::TForm1(const LoadedOemSettings& oem, DeviceSetup device, QWidget* parent
     device_ = new DeviceController(*this, state_, std::move(device.backend),
                                    std::move(device.clock), std::move(driver));
     actions_ = std::make_unique<ActionButtons>(*this);
+    CreatePageControllers();
     navigation_->Wire();
     actions_->Wire();
     RefreshErrorAP();
     RefreshUI();
-    displaySet_->SelectLanguage(languageIndex_);
+    displaySet_->SelectLanguage(languageIndex());
     update();
 }
 
+int TForm1::languageIndex() const {
+    return navigation_->view().displaySet;
+}
+
+const LanguageTable& TForm1::languageTable() const {
+    return BuiltInLanguageTables()[static_cast<std::size_t>(languageIndex() - 1)];
+}
+
 QString TForm1::LanguageText(const QString& key) const {
-    const auto& tables = BuiltInLanguageTables();
-    return QString::fromStdString(
-        tables[static_cast<std::size_t>(languageIndex_ - 1)].Text(key.toStdString()));
+    return QString::fromStdString(languageTable().Text(key.toStdString()));
+}
+
+void TForm1::CreatePageControllers() {
+    auto context = [this] {
+        return PageContext{
+            state_,
+            *controls_,
+            navigation_->view(),
+            *device_,
+            [this](const QString& key) { return LanguageText(key); },
+            [this]() -> const LanguageTable& { return languageTable(); },
+            [this]() -> const LayoutPlan& { return displaySet_->plan(); },
+            [this](const QString& text) { RefreshFormMessagDialog(text); },
+            [this] { RefreshUI(); },
+        };
+    };
+    auto assignment = std::make_unique<AssignmentPage>(context());
+    assignmentPage_ = assignment.get();
+    pageControllers_.push_back(std::move(assignment));
+    pageControllers_.push_back(std::make_unique<MacroPage>(context()));
 }
 
 void TForm1::SetApplicationTitle(const QString& title) {
@@ -120,40 +146,8 @@ void TForm1::SetApplicationTitle(const QString& title) {
 }
 
 void TForm1::RefreshUI() {
-    RefreshKeyCaptions();
-    if (state_.deviceReady && noDeviceState_)
-        LeaveNoDeviceState();
-}
-
-void TForm1::RefreshKeyCaptions() {
-    const auto& codes =
-        SelectorChecked("rb_2") ? state_.store.profile2KeyTexts : state_.store.profile1KeyTexts;
-    const auto& table = BuiltInLanguageTables()[static_cast<std::size_t>(languageIndex_ - 1)];
-    KeyNameSources sources;
-    sources.eepromMode = state_.eepromMode();
-    sources.macroNames = state_.slotNameList;
-    for (int k = 1; k <= 9; ++k)
-        controls_->SetCaption(QString("Key%1").arg(k),
-                              QString::fromStdString(GetKeyFunctionName(
-                                  codes[static_cast<std::size_t>(k - 1)], table, sources)));
-}
-
-bool TForm1::SelectorChecked(const QString& name) const {
-    const auto* r = controls_->Get<QAbstractButton>(name);
-    return r != nullptr && r->isChecked();
-}
-
-void TForm1::CheckSelector(const QString& name) {
-    if (auto* r = controls_->Get<QAbstractButton>(name))
-        r->setChecked(true);
-}
-
-void TForm1::RefreshAPPage() {
-    navigation_->RefreshAPPage();
-}
-
-void TForm1::ResetRolling(const QString& labelName) {
-    navigation_->ResetRolling(labelName);
+    for (const auto& page : pageControllers_)
+        page->RefreshFromStore();
 }
 
 void TForm1::RefreshFormMessagDialog(const QString& text) {
@@ -171,10 +165,11 @@ void TForm1::RefreshErrorAP() {
 }
 
 void TForm1::LeaveNoDeviceState() {
-    ShowPage(1);
     noDeviceState_ = false;
-    if (SelectorChecked("rb_1"))
-        navigation_->Btn_Main_0Click();
+    // As a click on the "Key" button: page 1 shows key mode 1, which becomes the mouse's
+    // current key mode.
+    state_.store.keyMode = 0;
+    navigation_->SelectPage(1);
 }
 
 void TForm1::WaitWithMessages(int ms) {

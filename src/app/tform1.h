@@ -5,26 +5,30 @@
 
 #include "device/clock.h"
 #include "device/hid_backend.h"
-#include "sync/editor_state.h"
 #include "oem/oem_settings.h"
+#include "sync/editor_state.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QTimer;
 
 namespace orln7a {
 
 class ActionButtons;
+class AssignmentPage;
 class DeviceController;
+class PageController;
 class DisplaySet;
 class Navigation;
 class SkinControls;
 class SkinLabel;
 class TFormLoadingUI;
+class LanguageTable;
 
 // Where the window finds its mouse: the system's HID devices, or a simulated mouse.
 struct DeviceSetup {
@@ -36,8 +40,6 @@ class TForm1 : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char* kCaption = "ORLN7A Gaming Mouse v1.";
-    // Colour key of the skin: pixels of this colour are see-through.
-    static constexpr QRgb kKeyColour = 0xFF800000;
 
     // Builds the form; `oem` comes from LoadOemSettings, which start-up ran already.
     explicit TForm1(const LoadedOemSettings& oem, DeviceSetup device = {},
@@ -59,45 +61,36 @@ public:
 
     QSize designSize() const { return designSize_; }
     const OemSettings& oemSettings() const { return oem_.settings; }
-    bool eepromMode() const { return oem_.eepromMode; }
-    const std::string& programFolder() const { return programFolder_; }
-    const std::string& dataFolder() const { return dataFolder_; }
     QWidget* page(int n) const { return pages_.at(n - 1); }
     int currentPage() const;
     void ShowPage(int n);
 
     EditorState& state() { return state_; }
     DeviceController& device() { return *device_; }
-    // The text of a language key in the current display set's table.
+    // The text of a language key in the current display set's table, and the table.
     QString LanguageText(const QString& key) const;
-    int languageIndex() const { return languageIndex_; }
-    void SetLanguageIndex(int n) { languageIndex_ = n; }
+    const LanguageTable& languageTable() const;
+    int languageIndex() const;
     // The language text `Title`, shown by the system for the program and on its messages.
     void SetApplicationTitle(const QString& title);
     const QString& applicationTitle() const { return applicationTitle_; }
-    // Every editor from the settings holders.
+    // Every page from the settings store (after a read, a profile load, a default image, a
+    // display-set switch). Refreshing changes nothing in the store.
     void RefreshUI();
-    // The nine button labels named from their codes in the shown key mode.
-    void RefreshKeyCaptions();
 
     SkinControls& controls() { return *controls_; }
     DisplaySet& displaySet() { return *displaySet_; }
     Navigation& navigation() { return *navigation_; }
-    ActionButtons& actions() { return *actions_; }
+    AssignmentPage& assignmentPage() { return *assignmentPage_; }
     // The window background of every page, with the colour key see-through.
     void SetBackgroundArt(const QString& art);
-    // The hidden selector radios (rb_1 .. rb_6, rb_Lang1 .. rb_Lang3).
-    bool SelectorChecked(const QString& name) const;
-    void CheckSelector(const QString& name);
-    // Shows again the page the selector names (after a language switch).
-    void RefreshAPPage();
-    // The caption rolling under the pointer restarts from this label's caption.
-    void ResetRolling(const QString& labelName);
     // `RefreshFormMessagDialog`: the message dialog with one OK button, in the table's font.
     void RefreshFormMessagDialog(const QString& text);
     // `RefreshErrorAP` for the window: page 1 in front, the pages locked.
     void RefreshErrorAP();
     bool noDeviceState() const { return noDeviceState_; }
+    // After the first successful read: page 1 of key mode 1, the pages unlocked.
+    void LeaveNoDeviceState();
     // Lets queued events run for `ms` milliseconds of the device clock, in 10 ms slices.
     void WaitWithMessages(int ms);
 
@@ -115,7 +108,7 @@ private:
     void LoadWindowBackground();
     void SetUpWindow();
     void BuildPages();
-    void LeaveNoDeviceState();
+    void CreatePageControllers();
     void Img_BaseMouseDown(QMouseEvent* event);
     void FormCloseQuery();
     void LetMessagesRun();
@@ -125,13 +118,15 @@ private:
     std::string dataFolder_;
     EditorState state_;
     DeviceController* device_ = nullptr;
-    int languageIndex_ = 1;
     QString applicationTitle_;
     bool noDeviceState_ = true;
     std::unique_ptr<SkinControls> controls_;
     std::unique_ptr<DisplaySet> displaySet_;
     std::unique_ptr<Navigation> navigation_;
     std::unique_ptr<ActionButtons> actions_;
+    // One controller per page that has behaviour; RefreshUI fans out to each.
+    std::vector<std::unique_ptr<PageController>> pageControllers_;
+    AssignmentPage* assignmentPage_ = nullptr;
     QSize designSize_;
     QImage background_;
     std::array<QWidget*, 5> pages_{};

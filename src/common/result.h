@@ -2,7 +2,8 @@
 
 // Errors are values: device and file operations return a Result that says what failed, and the
 // window turns it into a message. `key` names the language-table text the user sees ("Str102");
-// `detail` says in plain English what went wrong, for the command-line tool and the tests.
+// `detail` says in plain English what went wrong, for the command-line tool, the tests, and the
+// user where no text of the language table fits.
 
 #include <optional>
 #include <string>
@@ -12,12 +13,18 @@
 namespace orln7a {
 
 struct Error {
-    std::string key;    // language key of the user's message, may be empty
+    std::string key;    // language key of the user's message; empty: the detail is shown
     std::string detail; // English explanation
+    // The user is told nothing, on purpose (a device that is no mouse of ours).
+    bool quiet = false;
 };
 
 inline Error MakeError(std::string key, std::string detail) {
     return Error{std::move(key), std::move(detail)};
+}
+
+inline Error MakeQuietError(std::string detail) {
+    return Error{{}, std::move(detail), true};
 }
 
 template <typename T> class [[nodiscard]] Result {

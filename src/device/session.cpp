@@ -33,8 +33,8 @@ Result<DeviceSession> DeviceSession::Begin(Transport& transport) {
     c.chipCode = (*identified)[3];
     c.chipNumber = ChipNumberFromCode(c.chipCode);
     if (c.identifyAnswer != kIdentifyAnswer)
-        return MakeError("", "the controller identifies as " + Hex(c.identifyAnswer) +
-                                 ", not as an ORLN7A (0xAA)");
+        return MakeQuietError("the controller identifies as " + Hex(c.identifyAnswer) +
+                              ", not as an ORLN7A (0xAA)");
     return session;
 }
 

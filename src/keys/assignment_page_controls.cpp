@@ -1,3 +1,4 @@
+#include "oem/control_families.h"
 #include "oem/oem_settings.h"
 #include "ui/page_controls.h"
 #include "ui/skin_controls.h"
@@ -19,39 +20,6 @@ using K = ControlKind;
 constexpr int kMenuRow = 24;    // rows of the main menu: 7 fit the shorter height, 8 the taller
 constexpr int kSubMenuRow = 25; // rows of the other menus
 constexpr int kMenuWidth = 180;
-
-struct MenuSpec {
-    const char* panel;
-    std::vector<const char*> entries;
-};
-
-// The menus in the order they open; entries top to bottom.
-const std::array<MenuSpec, 6> kSubMenus = {{
-    {"Pnl_MseKey", {"Key_Left", "Key_Right", "Key_Middle", "Key_B4", "Key_B5"}},
-    {"Pnl_Special",
-     {"Key_CPIKey", "Key_Fire", "Key_AIMKey", "Key_LEDMode", "Key_LEDSwitch", "Key_KeyMode",
-      "Key_KeyOff", "Key_FnFire"}},
-    {"Pnl_CPIKey", {"Key_CPI", "Key_CPII", "Key_CPID"}},
-    {"Pnl_Media",
-     {"Key_PlayPause", "Key_Stop", "Key_PreviousTrack", "Key_NextTrack", "Key_VolumePlus",
-      "Key_VolumeMinus", "Key_Mute"}},
-    {"Pnl_WWW",
-     {"Key_WWWHome", "Key_WWWSearch", "Key_WWWBack", "Key_WWWForward", "Key_WWWStop",
-      "Key_WWWRefresh", "Key_WWWFavorites"}},
-    {"Pnl_MyPC", {"Key_Computer", "Key_Calculator", "Key_EMail", "Key_Desktop"}},
-}};
-
-// Main menu entries, and the arrow of those that open a submenu.
-const std::array<std::pair<const char*, const char*>, 8> kMainMenu = {{
-    {"Key_Standard", "ST_Standard"},
-    {"Key_Special", "ST_Special"},
-    {"Key_Media", "ST_Media"},
-    {"Key_WWW", "ST_WWW"},
-    {"Key_MyPC", "ST_MyPC"},
-    {"Key_Assembly", nullptr},
-    {"Key_Macro", "ST_Macro"},
-    {"Key_FireMacro", nullptr},
-}};
 
 void AddMenuEntry(SkinControls& c, QWidget* page, const char* panel, const char* name, int top,
                   int row) {
@@ -94,30 +62,26 @@ void BuildAssignmentPage(SkinControls& c, QWidget* page) {
             c.Add({"cb_KeyMode", K::Combo, 0, 0, 0, 0, nullptr, nullptr, false}, page)))
         mode->addItems({"1", "2"});
 
-    // The assignment menus float over the page, closed until a button label is clicked.
-    c.Add({"Pnl_Main", K::Panel, 0, 0, kMenuWidth, 8 * kMenuRow + 2, nullptr, nullptr, false},
-          page);
-    for (std::size_t i = 0; i < kMainMenu.size(); ++i) {
-        const int top = 1 + static_cast<int>(i) * kMenuRow;
-        AddMenuEntry(c, page, "Pnl_Main", kMainMenu[i].first, top, kMenuRow);
-        if (kMainMenu[i].second)
-            AddArrow(c, page, "Pnl_Main", kMainMenu[i].second, top, kMenuRow);
-    }
-    for (const MenuSpec& menu : kSubMenus) {
+    // The assignment menus float over the page, closed until a button label is clicked. Special
+    // entries are placed by the brand's list (ApplySpecialKeyList); until then, and when the
+    // list leaves them out, they stay outside the panel's visible area.
+    for (const MenuPanel& menu : kMenuPanels) {
+        const std::string panel(menu.name);
+        const int row = menu.role == MenuRole::Main ? kMenuRow : kSubMenuRow;
         const int rows = static_cast<int>(menu.entries.size());
-        c.Add({menu.panel, K::Panel, 0, 0, kMenuWidth, rows * kSubMenuRow + 2, nullptr, nullptr,
-               false},
+        c.Add({panel.c_str(), K::Panel, 0, 0, kMenuWidth, rows * row + 2, nullptr, nullptr, false},
               page);
-        for (int i = 0; i < rows; ++i)
-            // Special entries are placed by the brand's list below; unlisted ones stay out of
-            // the panel's visible area.
-            AddMenuEntry(c, page, menu.panel, menu.entries[static_cast<std::size_t>(i)],
-                         std::string(menu.panel) == "Pnl_Special" ? 9000 : 1 + i * kSubMenuRow,
-                         kSubMenuRow);
+        for (int i = 0; i < rows; ++i) {
+            const MenuEntry& entry = menu.entries[static_cast<std::size_t>(i)];
+            const int top = menu.role == MenuRole::Special ? 9000 : 1 + i * row;
+            AddMenuEntry(c, page, panel.c_str(), std::string(entry.name).c_str(), top, row);
+            if (!entry.arrow.empty())
+                AddArrow(c, page, panel.c_str(), std::string(entry.arrow).c_str(), top, row);
+        }
     }
-    AddArrow(c, page, "Pnl_Special", "ST_CPIKey", 9000, kSubMenuRow);
     // The macro names offered for a button.
-    c.Add({"LB_Name", K::List, 0, 0, kMenuWidth, 8 * kSubMenuRow + 2, nullptr, nullptr, false},
+    c.Add({std::string(kMacroNameList).c_str(), K::List, 0, 0, kMenuWidth, 8 * kSubMenuRow + 2,
+           nullptr, nullptr, false},
           page);
 }
 

@@ -1,5 +1,7 @@
 #include "oem/layout_plan.h"
 
+#include "oem/control_families.h"
+
 #include <algorithm>
 #include <array>
 #include <tuple>
@@ -96,11 +98,6 @@ private:
     std::optional<Error> error_;
 };
 
-const std::array<const char*, 8> kActionButtons = {"Confirm",  "Apply",    "Read", "Confirm1",
-                                                   "Confirm2", "Confirm3", "Save", "Load"};
-const std::array<const char*, 8> kPageButtons = {"Main",  "Second", "Adv",   "Breath",
-                                                 "Macro", "Lang1",  "Lang2", "Lang3"};
-
 void Planner::ChromeGroup(const std::string& key, const std::string& control,
                           const std::string& image, bool inset) {
     const bool enabled = N(key + "_Enable") == 1;
@@ -133,9 +130,9 @@ void Planner::Chrome() {
     const int sizeA = N("Size_A");
     const Rgb colourA = Colour("Color_A");
     for (int n = 1; n <= 4; ++n)
-        for (const char* b : kActionButtons) {
-            Font(Num(std::string("Btn_") + b + "_", n), sizeA);
-            Text(Num(std::string("Btn_") + b + "_", n), colourA);
+        for (const std::string_view b : ChromeStems(ChromeRole::Action)) {
+            Font(ChromeCopyName("Btn_", b, n), sizeA);
+            Text(ChromeCopyName("Btn_", b, n), colourA);
         }
     const std::vector<std::pair<int, std::pair<const char*, const char*>>> aGroups = {
         {1, {"Confirm", "BtnS_01"}},  {2, {"Apply", "BtnS_01"}},    {8, {"Read", "BtnS_01"}},
@@ -147,10 +144,11 @@ void Planner::Chrome() {
     const int sizeB = N("Size_B");
     const Rgb colourB = Colour("Color_B");
     for (int n = 1; n <= 4; ++n)
-        for (const char* b : kPageButtons) {
-            Font(Num(std::string("Btn_") + b + "_", n), sizeB);
-            Text(Num(std::string("Btn_") + b + "_", n), colourB);
-        }
+        for (const ChromeButton& b : kChromeButtons)
+            if (b.role == ChromeRole::Page || b.role == ChromeRole::Language) {
+                Font(ChromeCopyName("Btn_", b.stem, n), sizeB);
+                Text(ChromeCopyName("Btn_", b.stem, n), colourB);
+            }
     plan_.colours.btnSpaceF = N("Btn_Space_F");
     plan_.colours.btnSpaceB = N("Btn_Space_B");
     const std::vector<std::pair<int, std::pair<const char*, const char*>>> bGroups = {
@@ -213,13 +211,15 @@ void Planner::AssignmentPage() {
     c.menuText = Colour("Color_G");
     c.menuBack = Colour("Color_G_Back");
     const Rgb border = Colour("Color_G_Border");
-    for (const char* panel : {"Pnl_Main", "Pnl_Special", "Pnl_CPIKey", "Pnl_MseKey", "Pnl_Media",
-                              "Pnl_MyPC", "Pnl_WWW", "LB_Name"}) {
-        C(panel).background = c.menuBack;
-        C(panel).border = border;
+    for (const MenuPanel& panel : kMenuPanels) {
+        C(std::string(panel.name)).background = c.menuBack;
+        C(std::string(panel.name)).border = border;
     }
-    Font("LB_Name", c.menuFontSize);
-    Text("LB_Name", c.menuText);
+    const std::string names(kMacroNameList);
+    C(names).background = c.menuBack;
+    C(names).border = border;
+    Font(names, c.menuFontSize);
+    Text(names, c.menuText);
     c.menuHoverText = Colour("Color_G_SF");
     c.menuHoverBack = Colour("Color_G_SP");
     c.macro = Colour("Color_MACRO");
@@ -230,8 +230,9 @@ void Planner::AssignmentPage() {
     C("Pnl_Special").width = c.specialMenuWidth;
     C("ST_CPIKey").x = c.specialMenuWidth - 24;
     c.subMenuWidth = N("O_L_W");
-    for (const char* panel : {"Pnl_CPIKey", "Pnl_MseKey", "Pnl_Media", "Pnl_MyPC", "Pnl_WWW"})
-        C(panel).width = c.subMenuWidth;
+    for (const MenuPanel& panel : kMenuPanels)
+        if (panel.role == MenuRole::Sub)
+            C(std::string(panel.name)).width = c.subMenuWidth;
 }
 
 void Planner::SettingsPage() {

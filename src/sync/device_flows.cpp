@@ -50,8 +50,11 @@ Status DeviceFlows::ReadDevInfo(bool readAll) {
         return LoadDriverMode();
     BusyScope busy(hooks_);
     auto mouse = IdentifyMouse(transport_, state_.accepted);
-    if (!mouse)
-        return mouse.error();
+    if (!mouse) {
+        // A mouse that stopped answering is a mouse the editor cannot find.
+        const Error& e = mouse.error();
+        return e.key.empty() && !e.quiet ? MakeError("Str020", e.detail) : e;
+    }
     state_.controller = mouse->session.Controller();
     state_.store.vendorId = std::to_string(mouse->identifiers.manufacturer);
     state_.store.productId = std::to_string(mouse->identifiers.product);
@@ -152,16 +155,18 @@ Status DeviceFlows::TLDefaultParameter(int imageNumber) {
     if (!image)
         return image.error();
     state_.dataBuf = *image;
-    const Status written = MemoToDataBuf_OnClick();
     state_.fireAreaLoaded = true;
-    state_.deviceSlotNames = {};
-    state_.slotNameList = {};
-    return written;
+    // A default image names no macro slots; the editors learn that before they refresh.
+    return MemoToDataBuf_OnClick(SlotNames::Cleared);
 }
 
-Status DeviceFlows::MemoToDataBuf_OnClick() {
+Status DeviceFlows::MemoToDataBuf_OnClick(SlotNames names) {
     // The editors show the repaired sections; the mouse gets the image exactly as it is.
     LoadImageIntoEditors(state_, state_.dataBuf, true);
+    if (names == SlotNames::Cleared) {
+        state_.deviceSlotNames = {};
+        state_.slotNameList = {};
+    }
     hooks_.EditorsChanged();
     BusyScope busy(hooks_);
     auto session = DeviceSession::Begin(transport_);

@@ -57,8 +57,10 @@ public:
     Status DownloadParameter();
     // "Confirm1".."Confirm3": default image 0..2 to the editors and the mouse, verified.
     Status TLDefaultParameter(int imageNumber);
-    // DataBuf to the editors, then to the mouse with verification.
-    Status MemoToDataBuf_OnClick();
+    // DataBuf to the editors, then to the mouse with verification. The macro slot names come
+    // from the image's slots, or are cleared (a default image).
+    enum class SlotNames { FromImage, Cleared };
+    Status MemoToDataBuf_OnClick(SlotNames names = SlotNames::FromImage);
     // The fire macro area when the gun page is first opened.
     Status ReadFireMacroArea();
 

@@ -57,6 +57,15 @@ public:
     QWidget* Find(const QString& name) const;
     template <class T> T* Get(const QString& name) const { return qobject_cast<T*>(Find(name)); }
     SkinLabel* Label(const QString& name) const;
+    // For a controller that looks its controls up once: a control that is missing (or of
+    // another kind) is recorded, so that a test can assert that nothing is.
+    template <class T> T* Require(const QString& name) {
+        T* w = Get<T>(name);
+        if (w == nullptr)
+            missing_ << name;
+        return w;
+    }
+    const QStringList& missing() const { return missing_; }
     const std::vector<QWidget*>& all() const { return order_; }
 
     // Shows artwork on an image control; the control takes the artwork's size.
@@ -87,6 +96,7 @@ private:
     QHash<QString, QWidget*> byName_;
     QHash<QWidget*, Look> looks_;
     std::vector<QWidget*> order_;
+    QStringList missing_;
 };
 
 // The font families asked for a language table's `FontName`: that family first, then families

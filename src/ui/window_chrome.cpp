@@ -1,3 +1,4 @@
+#include "oem/control_families.h"
 #include "ui/page_controls.h"
 #include "ui/skin_controls.h"
 
@@ -10,39 +11,6 @@
 
 namespace orln7a {
 
-namespace {
-
-struct ChromeButton {
-    const char* stem; // Img_<stem>_n under Btn_<stem>_n
-    const char* art;
-    int x, y; // designed place; the layout table moves the enabled ones
-};
-
-// The side column and the header of the artwork: page buttons above the action buttons,
-// language buttons in the header tray, minimise and close at the right.
-const std::array<ChromeButton, 18> kButtons = {{
-    {"Main", "SetS_03", 24, 84},
-    {"Second", "SetS_01", 24, 124},
-    {"Adv", "SetS_01", 24, 164},
-    {"Breath", "SetS_01", 24, 204},
-    {"Macro", "SetS_01", 24, 244},
-    {"Confirm", "BtnS_01", 24, 304},
-    {"Apply", "BtnS_01", 24, 340},
-    {"Read", "BtnS_01", 24, 376},
-    {"Confirm1", "BtnS_01", 24, 412},
-    {"Confirm2", "BtnS_01", 24, 448},
-    {"Confirm3", "BtnS_01", 24, 484},
-    {"Save", "BtnS_01", 24, 520},
-    {"Load", "BtnS_01", 24, 556},
-    {"Lang1", "Lang_03", 24, 17},
-    {"Lang2", "Lang_01", 140, 17},
-    {"Lang3", "Lang_01", 256, 17},
-    {"Mini", "MiniS_01", 964, 14},
-    {"Exit", "ExitS_01", 990, 14},
-}};
-
-} // namespace
-
 void BuildWindowChrome(SkinControls& controls, QWidget* page, int n) {
     // The controls copy their names; a row only needs its name while it is added.
     std::string name;
@@ -51,14 +19,17 @@ void BuildWindowChrome(SkinControls& controls, QWidget* page, int n) {
         return name.c_str();
     };
     const std::string suffix = "_" + std::to_string(n);
-    for (const ChromeButton& b : kButtons) {
-        const char* img = keep("Img_" + std::string(b.stem) + suffix);
-        controls.Add({img, ControlKind::Image, b.x, b.y, 0, 0, b.art}, page);
+    for (const ChromeButton& b : kChromeButtons) {
+        const std::string art(b.startArt);
+        controls.Add({keep(ChromeCopyName("Img_", b.stem, n)), ControlKind::Image, b.x, b.y, 0, 0,
+                      art.c_str()},
+                     page);
     }
     controls.Add({keep("Img_Web" + suffix), ControlKind::Image, 391, 0, 0, 0, "WebS_01"}, page);
-    for (const ChromeButton& b : kButtons) {
-        const QWidget* img = controls.Find(QString("Img_%1%2").arg(b.stem).arg(suffix.c_str()));
-        const char* lbl = keep("Btn_" + std::string(b.stem) + suffix);
+    for (const ChromeButton& b : kChromeButtons) {
+        const QWidget* img =
+            controls.Find(QString::fromStdString(ChromeCopyName("Img_", b.stem, n)));
+        const char* lbl = keep(ChromeCopyName("Btn_", b.stem, n));
         QWidget* w =
             controls.Add({lbl, ControlKind::Caption, b.x, b.y, img->width(), img->height()}, page);
         w->setCursor(Qt::PointingHandCursor);

@@ -2,14 +2,15 @@
 // its no-device guard, language switching, the layout pass, the action buttons.
 
 #include "app/device_controller.h"
+#include "app/display_set.h"
+#include "app/navigation.h"
 #include "app/tform1.h"
 #include "device/simulated_backend.h"
 #include "image/section_checks.h"
-#include "test_dialogs.h"
-#include "app/display_set.h"
 #include "oem/language_table.h"
-#include "app/navigation.h"
 #include "oem/resource_catalogue.h"
+#include "test_dialogs.h"
+#include "test_window.h"
 #include "ui/skin_controls.h"
 #include "ui/skin_label.h"
 
@@ -24,46 +25,8 @@
 #include <functional>
 
 using namespace orln7a;
-
-namespace {
-
-// A window over a simulated HID system; `plugged` puts the mouse in before start-up.
-struct Window {
-    explicit Window(bool plugged, LoadedOemSettings oem = *LoadOemSettings()) {
-        auto clockOwned = std::make_unique<FakeClock>();
-        clock = clockOwned.get();
-        mouse = std::make_shared<SimulatedMouse>(*clockOwned);
-        auto backendOwned = std::make_unique<SimulatedHidBackend>();
-        backend = backendOwned.get();
-        if (plugged)
-            Plug();
-        form = std::make_unique<TForm1>(
-            oem, DeviceSetup{std::move(backendOwned), std::move(clockOwned)});
-        form->show();
-    }
-    void Plug() { backend->Plug({SimulatedHidBackend::MouseInterfaceInfo("/dev/sim"), mouse}); }
-    // One polling tick, as the timers give them.
-    void Poll() { form->device().DevTimerTimer(); }
-    SkinControls& c() { return form->controls(); }
-    void Click(const QString& name) {
-        SkinLabel* label = c().Label(name);
-        QVERIFY2(label, qPrintable(name));
-        QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
-    }
-    QString Caption(const QString& name) { return c().CaptionOf(name); }
-
-    FakeClock* clock = nullptr;
-    std::shared_ptr<SimulatedMouse> mouse;
-    SimulatedHidBackend* backend = nullptr;
-    std::unique_ptr<TForm1> form;
-};
-
-QString Text(int table, const char* key) {
-    return QString::fromStdString(
-        BuiltInLanguageTables()[static_cast<std::size_t>(table - 1)].Text(key));
-}
-
-} // namespace
+using orln7a::testing::Text;
+using orln7a::testing::Window;
 
 class WindowTest : public QObject {
     Q_OBJECT
@@ -97,6 +60,8 @@ private slots:
                      qPrintable(w.form->displaySet().unknownControls().join(' ')));
         }
         QVERIFY(dialogs.messages.isEmpty());
+        // Every control a page controller looks up is there.
+        QVERIFY2(w.c().missing().isEmpty(), qPrintable(w.c().missing().join(' ')));
 
         w.form->CreateLoadingWindow();
         QVERIFY(w.form->devTimerFirst()->isActive());

@@ -1,0 +1,55 @@
+#pragma once
+
+// The whole window over a simulated HID system, for tests that drive it by objectName.
+
+#include "app/device_controller.h"
+#include "app/tform1.h"
+#include "device/simulated_backend.h"
+#include "oem/language_table.h"
+#include "ui/skin_controls.h"
+#include "ui/skin_label.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace orln7a::testing {
+
+// A window over a simulated HID system; `plugged` puts the mouse in before start-up.
+struct Window {
+    explicit Window(bool plugged, LoadedOemSettings oem = *LoadOemSettings()) {
+        auto clockOwned = std::make_unique<FakeClock>();
+        clock = clockOwned.get();
+        mouse = std::make_shared<SimulatedMouse>(*clockOwned);
+        auto backendOwned = std::make_unique<SimulatedHidBackend>();
+        backend = backendOwned.get();
+        if (plugged)
+            Plug();
+        form = std::make_unique<TForm1>(
+            oem, DeviceSetup{std::move(backendOwned), std::move(clockOwned)});
+        form->show();
+    }
+    void Plug() { backend->Plug({SimulatedHidBackend::MouseInterfaceInfo("/dev/sim"), mouse}); }
+    // One polling tick, as the timers give them.
+    void Poll() { form->device().DevTimerTimer(); }
+    SkinControls& c() { return form->controls(); }
+    void Click(const QString& name) {
+        SkinLabel* label = c().Label(name);
+        QVERIFY2(label, qPrintable(name));
+        QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+    }
+    QString Caption(const QString& name) { return c().CaptionOf(name); }
+
+    FakeClock* clock = nullptr;
+    std::shared_ptr<SimulatedMouse> mouse;
+    SimulatedHidBackend* backend = nullptr;
+    std::unique_ptr<TForm1> form;
+};
+
+// The text of a language key in display set 1..3.
+inline QString Text(int table, const char* key) {
+    return QString::fromStdString(
+        BuiltInLanguageTables()[static_cast<std::size_t>(table - 1)].Text(key));
+}
+
+} // namespace orln7a::testing
