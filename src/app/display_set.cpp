@@ -101,8 +101,6 @@ void DisplaySet::LoadSkinImages() {
     for (const StartArt& row : StartArtwork())
         for (const QString& name : row.controls)
             c.SetArt(name, row.art);
-    if (auto* r = c.Get<QAbstractButton>("rb_ReleaseContinue"))
-        r->setChecked(true);
 }
 
 Status DisplaySet::ApplyDisplaySet() {

@@ -81,7 +81,7 @@ TForm1::TForm1(const LoadedOemSettings& oem, DeviceSetup device, QWidget* parent
     navigation_->SetDisplaySet(1);
     if (const Status applied = displaySet_->ApplyDisplaySet(); !applied)
         qWarning("%s", applied.error().detail.c_str());
-    for (const char* list : {"LB_PCMacroName", "LB_MacroName", "LB_macro"})
+    for (const char* list : {"LB_PCMacroName", "LB_macro"})
         if (auto* l = controls_->Get<QListWidget>(list))
             controls_->SetExtraStyle(l, QString("QListWidget::item{height:%1px;}")
                                             .arg(displaySet_->colours().macroNameHeight));

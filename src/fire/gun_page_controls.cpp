@@ -1,10 +1,9 @@
 #include "fire/fire_macro_tables.h"
+#include "fire/gun_page_options.h"
 #include "ui/page_controls.h"
 #include "ui/skin_controls.h"
 #include "ui/skin_label.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
 #include <QColor>
 #include <QLineEdit>
 #include <QWidget>
@@ -30,7 +29,7 @@ namespace {
 using K = ControlKind;
 
 constexpr int kGunCount = 7;
-constexpr int kColumns = 3;
+constexpr int kColumns = kGunPageColumns;
 constexpr std::array<int, kColumns> kColumnCentre = {651, 767, 883};
 constexpr int kEditWidth = 70;
 
@@ -48,18 +47,12 @@ QWidget* Clickable(QWidget* w) {
     return w;
 }
 
-void BuildGunRail(SkinControls& c, QWidget* page) {
-    auto* holders = new QButtonGroup(page);
+void BuildGunRail(SkinControls& c, QWidget* page, const GunPageOptions& start) {
     for (int g = 1; g <= kGunCount; ++g) {
         const int top = 84 + 72 * (g - 1);
-        const std::string art = Num("Gun", g, g == 1 ? "_02" : "_01");
+        const std::string art = Num("Gun", g, g == start.selectedGun ? "_02" : "_01");
         c.Add({Num("Img_Fire", g).c_str(), K::Image, 258, top, 0, 0, art.c_str()}, page);
         Clickable(c.Add({Num("Btn_Fire", g).c_str(), K::Caption, 258, top, 120, 56}, page));
-        if (auto* r = qobject_cast<QAbstractButton*>(
-                c.Add({Num("rb_Fire", g).c_str(), K::Radio}, page))) {
-            holders->addButton(r);
-            r->setChecked(g == 1);
-        }
     }
     // Sights of the cartridge presets over their columns: 1 and 2 for gun 6, 3 to 5 for gun 7.
     const std::array<std::pair<int, int>, 5> sights = {
@@ -89,18 +82,19 @@ void BuildRowCaptions(SkinControls& c, QWidget* page) {
     }
 }
 
-void BuildColumn(SkinControls& c, QWidget* page, int k, const FireMacroTables& defaults) {
-    const int centre = kColumnCentre[static_cast<std::size_t>(k - 1)];
+void BuildColumn(SkinControls& c, QWidget* page, int k, const FireMacroTables& defaults,
+                 const GunPageOptions& start) {
+    const auto column = static_cast<std::size_t>(k - 1);
+    const int centre = kColumnCentre[column];
     const bool shown = k == 1;
-    // Stop on release: the check picture, its click label and the hidden flag.
+    // Stop on release: the check picture and its click label.
     const int checkTop = RowCentre(0) - 8;
-    c.Add({Num("Img_FireRKFS", k).c_str(), K::Image, centre - 8, checkTop, 0, 0, "CbS_D", nullptr,
-           shown},
+    c.Add({Num("Img_FireRKFS", k).c_str(), K::Image, centre - 8, checkTop, 0, 0,
+           start.stopOnRelease[column] ? "CbS_E" : "CbS_D", nullptr, shown},
           page);
     Clickable(c.Add({Num("lbl_FireRKFS", k).c_str(), K::Caption, centre - 10, checkTop, 20, 20,
                      nullptr, nullptr, shown},
                     page));
-    c.Add({Num("cb_FireRKFS", k).c_str(), K::Check}, page);
 
     const std::array<std::pair<std::string, int>, 5> edits = {{{Num("Edt_FireCnt", k), 1},
                                                                {Num("Edt_FireX", k), 2},
@@ -133,33 +127,15 @@ void BuildColumn(SkinControls& c, QWidget* page, int k, const FireMacroTables& d
                     page));
 }
 
-// The text copies of the Y offsets and the colours of the ten records, which the image builder
-// reads; never shown.
-void BuildTextCopies(SkinControls& c, QWidget* page, const FireMacroTables& defaults) {
-    for (int r = 1; r <= 10; ++r) {
-        const auto i = static_cast<std::size_t>(r - 1);
-        const FireMacroColor& rgb = defaults.colors[i];
-        const std::array<std::pair<std::string, int>, 4> copies = {
-            {{Num("edt_YOffset", r), defaults.yOffsets[i].Offset()},
-             {Num("edt_FireMacroColor", r, "R"), rgb.red},
-             {Num("edt_FireMacroColor", r, "G"), rgb.green},
-             {Num("edt_FireMacroColor", r, "B"), rgb.blue}}};
-        for (const auto& [name, value] : copies)
-            if (auto* e = qobject_cast<QLineEdit*>(
-                    c.Add({name.c_str(), K::Edit, 0, 0, 0, 0, nullptr, nullptr, false}, page)))
-                e->setText(QString::number(value));
-    }
-}
-
 } // namespace
 
 void BuildGunPage(SkinControls& c, QWidget* page) {
     const FireMacroTables defaults = DefaultFireMacroTables();
-    BuildGunRail(c, page);
+    const GunPageOptions start;
+    BuildGunRail(c, page, start);
     BuildRowCaptions(c, page);
     for (int k = 1; k <= kColumns; ++k)
-        BuildColumn(c, page, k, defaults);
-    BuildTextCopies(c, page, defaults);
+        BuildColumn(c, page, k, defaults, start);
     for (const auto& [image, label, x] : {std::tuple{"Img_FireConfirm", "Btn_FireConfirm", 706},
                                           std::tuple{"Img_FireExit", "Btn_FireExit", 826}}) {
         c.Add({image, K::Image, x, 612, 0, 0, "BtnS_01"}, page);

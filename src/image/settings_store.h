@@ -1,13 +1,14 @@
 #pragma once
 
 // The settings holders: the value of every image field between reading an image and building
-// the next one. The page editors change them; ReadImageIntoStore fills them and
-// BuildImageFromStore writes them back (image_codec.h). Each field carries the name of the
-// window's holder control in its comment, by which the widgets bind to it.
+// the next one, and the only copy of it; no widget keeps one beside it. The page editors change
+// them; ReadImageIntoStore fills them and BuildImageFromStore writes them back (image_codec.h).
+// Each field carries the holder name of the design in its comment, by which the pages' controls
+// bind to it.
 //
-// Holder kinds follow the controls they stand for: a combo box holds an item index (kNoItem when
-// nothing is selected), an edit box holds text, a check box a flag, and a pair of radio buttons
-// a RadioPair that is empty while neither button is checked.
+// Holder kinds follow the controls the design names: a combo box holds an item index (kNoItem
+// when nothing is selected), an edit box holds text, a check box a flag, and a pair of radio
+// buttons a RadioPair that is empty while neither button is checked.
 
 #include <array>
 #include <cstdint>

@@ -4,7 +4,6 @@
 #include "ui/skin_controls.h"
 #include "ui/skin_label.h"
 
-#include <QComboBox>
 #include <QWidget>
 
 #include <array>
@@ -57,10 +56,6 @@ void BuildAssignmentPage(SkinControls& c, QWidget* page) {
         if (QWidget* w = c.Add({hint.c_str(), K::Caption, 0, 0, 300, 20}, page))
             w->setCursor(Qt::PointingHandCursor);
     }
-    // The key mode written to the mouse as the current one; the page buttons set it.
-    if (auto* mode = static_cast<QComboBox*>(
-            c.Add({"cb_KeyMode", K::Combo, 0, 0, 0, 0, nullptr, nullptr, false}, page)))
-        mode->addItems({"1", "2"});
 
     // The assignment menus float over the page, closed until a button label is clicked. Special
     // entries are placed by the brand's list (ApplySpecialKeyList); until then, and when the

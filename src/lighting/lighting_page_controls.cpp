@@ -3,12 +3,8 @@
 #include "ui/skin_label.h"
 #include "ui/skin_slider.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
 #include <QColor>
-#include <QComboBox>
 #include <QFont>
-#include <QLineEdit>
 #include <QWidget>
 
 #include <array>
@@ -43,13 +39,6 @@ std::string Num(const char* stem, int k, const char* tail = "") {
     return stem + std::to_string(k) + tail;
 }
 
-QStringList Numbers(int first, int last) {
-    QStringList items;
-    for (int k = first; k <= last; ++k)
-        items << QString::number(k);
-    return items;
-}
-
 // A radio image (15 x 15) at (x, y) and the click label carrying its caption.
 void AddOption(SkinControls& c, QWidget* page, const std::string& stem, int x, int y, int width,
                bool on, bool visible = true) {
@@ -61,28 +50,6 @@ void AddOption(SkinControls& c, QWidget* page, const std::string& stem, int x, i
         label->setIndent(kOptionIndent);
         label->setCursor(Qt::PointingHandCursor);
     }
-}
-
-// Holder radios of one choice; the first named is checked.
-void AddRadioGroup(SkinControls& c, QWidget* page, std::initializer_list<const char*> names) {
-    auto* group = new QButtonGroup(page);
-    for (const char* name : names)
-        if (auto* r = static_cast<QAbstractButton*>(c.Add({name, K::Radio}, page))) {
-            group->addButton(r);
-            if (group->buttons().size() == 1)
-                r->setChecked(true);
-        }
-}
-
-QComboBox* AddHolderCombo(SkinControls& c, QWidget* page, const char* name) {
-    return static_cast<QComboBox*>(
-        c.Add({name, K::Combo, 0, 0, 0, 0, nullptr, nullptr, false}, page));
-}
-
-void AddHolderEdit(SkinControls& c, QWidget* page, const char* name, const QString& text) {
-    if (auto* e = static_cast<QLineEdit*>(
-            c.Add({name, K::Edit, 0, 0, 0, 0, nullptr, nullptr, false}, page)))
-        e->setText(text);
 }
 
 void BuildSwitchGroup(SkinControls& c, QWidget* page) {
@@ -101,10 +68,6 @@ void BuildSwitchGroup(SkinControls& c, QWidget* page) {
         AddOption(c, page, switches[i].on, 223, top + 26, 140, true);
         AddOption(c, page, switches[i].off, 383, top + 26, 140, false);
     }
-    AddRadioGroup(c, page, {"rb_LEDOn", "rb_LEDOff"});
-    AddRadioGroup(c, page, {"rb_LCPIOn", "rb_LCPIOff"});
-    AddRadioGroup(c, page, {"rb_B4CPIOn", "rb_B4CPIOff"});
-    AddRadioGroup(c, page, {"rb_Save", "rb_NoSave"});
 }
 
 void BuildBreathingGroup(SkinControls& c, QWidget* page) {
@@ -133,7 +96,6 @@ void BuildBreathingGroup(SkinControls& c, QWidget* page) {
     }
     c.Add({"lbl_LED_Effect_Slow", K::Caption, kBreathX, 488, 60, 18}, page);
     c.Add({"lbl_LED_Effect_Fast", K::Caption, kBreathX + kBreathWidth - 26, 488, 60, 18}, page);
-    AddHolderEdit(c, page, "edt_MCULEDCrtStep", QString::number(kDefaultStep));
 }
 
 void BuildModeGroup(SkinControls& c, QWidget* page) {
@@ -169,19 +131,6 @@ void BuildModeGroup(SkinControls& c, QWidget* page) {
             c.Label(QString::fromStdString(lbl))->setAlignment(Qt::AlignCenter);
         }
     }
-
-    AddRadioGroup(c, page, {"rb_MCULED", "rb_RBLED", "rb_SyncLED", "rb_BreLED"});
-    AddRadioGroup(c, page, {"rb_MCULED3Control", "rb_MCULED6Control"});
-    for (const char* name : {"cb_MCULEDCurrentMode", "cb_RBLEDCurrentMode"})
-        if (QComboBox* mode = AddHolderCombo(c, page, name)) {
-            mode->addItems(Numbers(1, 7));
-            mode->setCurrentIndex(kDefaultMode - 1);
-        }
-    for (int k = 1; k <= 7; ++k)
-        if (auto* offered =
-                static_cast<QAbstractButton*>(c.Add({Num("cb_Mode", k).c_str(), K::Check}, page)))
-            offered->setChecked(true);
-    AddHolderEdit(c, page, "edt_MCULEDNum", "10");
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 #include "lighting/dpi_values.h"
+#include "lighting/settings_page_options.h"
 #include "ui/page_controls.h"
 #include "ui/skin_controls.h"
 #include "ui/skin_label.h"
 #include "ui/skin_slider.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
 #include <QColor>
 #include <QComboBox>
 #include <QFrame>
@@ -72,20 +71,6 @@ SkinSlider* AddSlider(SkinControls& c, QWidget* page, const std::string& name, i
     return s;
 }
 
-QComboBox* AddHolderCombo(SkinControls& c, QWidget* page, const std::string& name) {
-    return static_cast<QComboBox*>(
-        c.Add({name.c_str(), K::Combo, 0, 0, 0, 0, nullptr, nullptr, false}, page));
-}
-
-QLineEdit* AddHolderEdit(SkinControls& c, QWidget* page, const std::string& name,
-                         const QString& text) {
-    auto* e = static_cast<QLineEdit*>(
-        c.Add({name.c_str(), K::Edit, 0, 0, 0, 0, nullptr, nullptr, false}, page));
-    if (e != nullptr)
-        e->setText(text);
-    return e;
-}
-
 QStringList Numbers(int first, int last) {
     QStringList items;
     for (int k = first; k <= last; ++k)
@@ -118,18 +103,17 @@ void BuildPointerGroup(SkinControls& c, QWidget* page) {
         }
     }
     // Enhance pointer precision and one screen at a time: check image, caption, click label.
-    static const std::array<ControlSpec, 4> options = {{
-        {"Img_IsControl", K::Image, 221, 377, 0, 0, "CbS_E"},
+    const SettingsPageOptions start;
+    const auto check = [](bool on) { return on ? "CbS_E" : "CbS_D"; };
+    const std::array<ControlSpec, 4> options = {{
+        {"Img_IsControl", K::Image, 221, 377, 0, 0, check(start.enhancePointerPrecision)},
         {"lbl_Is_Control", K::Caption, 243, 375, 260, 20},
-        {"Img_IsScreen", K::Image, 221, 398, 0, 0, "CbS_D"},
+        {"Img_IsScreen", K::Image, 221, 398, 0, 0, check(start.oneScreenAtATime)},
         {"lbl_Roll_All_Screen", K::Caption, 243, 396, 260, 20},
     }};
     c.AddAll(options, page);
     AddClickLabel(c, page, "lbl_IsControl", 213, 377, 290, 18);
     AddClickLabel(c, page, "lbl_IsScreen", 219, 398, 284, 18);
-    if (auto* holder = static_cast<QAbstractButton*>(c.Add({"cb_IsControl", K::Check}, page)))
-        holder->setChecked(true);
-    c.Add({"cb_IsScreen", K::Check}, page);
 }
 
 void BuildFireGroup(SkinControls& c, QWidget* page) {
@@ -150,20 +134,6 @@ void BuildFireGroup(SkinControls& c, QWidget* page) {
             e->setMaxLength(3);
             e->setText(text);
         }
-    c.Add({"cb_IsFireContinue", K::Check}, page);
-    if (QComboBox* count = AddHolderCombo(c, page, "cb_FireCount")) {
-        count->addItems(Numbers(0, 255));
-        count->setCurrentIndex(2);
-    }
-    AddHolderEdit(c, page, "edt_FireTime", "6");
-    // Settings of the image without an editor, written back as read.
-    if (QComboBox* orientation = AddHolderCombo(c, page, "cb_SensorOri"))
-        orientation->addItems(Numbers(0, 7));
-    auto* fnGroup = new QButtonGroup(page);
-    for (const char* name : {"rb_FireFnOn", "rb_FireFnOff"})
-        if (auto* r = static_cast<QAbstractButton*>(c.Add({name, K::Radio}, page)))
-            fnGroup->addButton(r);
-    c.Add({"cb_Smooth", K::Check}, page);
 }
 
 void BuildDpiGroup(SkinControls& c, QWidget* page) {
@@ -216,27 +186,6 @@ void BuildDpiGroup(SkinControls& c, QWidget* page) {
     AddCaption(c, page, "lbl_AIMKeyValue", 866, kAimTop + 6, 44, 20);
     c.SetCaption("lbl_AIMKeyValue", DpiText(0));
     AddCaption(c, page, "lbl_DPI_Note", 543, 509, 420, 18);
-
-    // Holders of the levels: DPI index, colour components, count and current level.
-    for (int k = 1; k <= 7; ++k) {
-        const std::size_t i = static_cast<std::size_t>(k - 1);
-        if (QComboBox* cpi = AddHolderCombo(c, page, Num("cb_CPI", k))) {
-            cpi->addItems(Numbers(0, static_cast<int>(kDpiValues.size()) - 1));
-            cpi->setCurrentIndex(kDefaultDpi[i]);
-        }
-        const QColor colour = QColor::fromRgb(kDefaultColour[i]);
-        AddHolderEdit(c, page, Num("edt_CPI", k, "R"), QString::number(colour.red()));
-        AddHolderEdit(c, page, Num("edt_CPI", k, "G"), QString::number(colour.green()));
-        AddHolderEdit(c, page, Num("edt_CPI", k, "B"), QString::number(colour.blue()));
-    }
-    if (QComboBox* step = AddHolderCombo(c, page, "cb_CPIStep")) {
-        step->addItems(Numbers(0, 5));
-        step->setCurrentIndex(kDefaultLevels - 2);
-    }
-    if (QComboBox* current = AddHolderCombo(c, page, "cb_CurrentCPI")) {
-        current->addItems(Numbers(1, kDefaultLevels));
-        current->setCurrentIndex(kDefaultCurrentLevel - 1);
-    }
 }
 
 } // namespace

@@ -1,9 +1,8 @@
+#include "macros/macro_page_options.h"
 #include "ui/page_controls.h"
 #include "ui/skin_controls.h"
 #include "ui/skin_label.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
 #include <QColor>
 #include <QComboBox>
 #include <QLineEdit>
@@ -32,33 +31,47 @@ using K = ControlKind;
 constexpr int kPopupWidth = 120; // the layout's Edit_PCMarco_Width
 constexpr int kPopupRow = 24;
 
-// The options of the delay group: indicator, click label (the caption starts right of the
-// indicator), hidden holder.
+// The options of the delay group: indicator and click label (the caption starts right of the
+// indicator).
 struct Option {
     const char* image;
     const char* label;
-    const char* holder;
-    const char* art;
     int top;
     int labelWidth;
 };
 
 const std::array<Option, 7> kDelayOptions = {{
-    {"LED_RecDelay", "IB_RecDelay", "rb_RecDelay", "RdS_E", 40, 220},
-    {"LED_DelayTime", "IB_DelayTime", "rb_DelayTime", "RdS_D", 68, 140},
-    {"LED_NoDelay", "IB_NoDelay", "rb_NoDelay", "RdS_D", 96, 220},
-    {"Img_ReleaseStop", "IB_ReleaseStop", "rb_ReleaseStop", "RdS_D", 136, 220},
-    {"Img_ReleaseContiue", "IB_ReleaseContiue", "rb_ReleaseContinue", "RdS_E", 164, 220},
-    {"Img_CircleTimes", "IB_CircleTimes", "rb_CircleTimes", "RdS_D", 204, 140},
-    {"Img_CircleAll", "IB_CircleAll", "rb_CircleAll", "RdS_D", 232, 220},
+    {"LED_RecDelay", "IB_RecDelay", 40, 220},
+    {"LED_DelayTime", "IB_DelayTime", 68, 140},
+    {"LED_NoDelay", "IB_NoDelay", 96, 220},
+    {"Img_ReleaseStop", "IB_ReleaseStop", 136, 220},
+    {"Img_ReleaseContiue", "IB_ReleaseContiue", 164, 220},
+    {"Img_CircleTimes", "IB_CircleTimes", 204, 140},
+    {"Img_CircleAll", "IB_CircleAll", 232, 220},
 }};
+
+// Which indicators of the delay group are on, in the order above.
+std::array<bool, 7> DelayIndicators(const MacroPageOptions& o) {
+    return {o.delay == DelayMode::Recorded,
+            o.delay == DelayMode::Fixed,
+            o.delay == DelayMode::None,
+            o.releaseStop,
+            !o.releaseStop,
+            o.loop == MacroLoop::Times,
+            o.loop == MacroLoop::Endless};
+}
 
 // The insert panel's delay options; their captions begin with blanks that clear the indicator.
 const std::array<Option, 3> kInsertOptions = {{
-    {"LED_InsertRecDelay", "IB_InsertRecDelay", "rb_InsertRecDelay", "RdS_E", 56, 120},
-    {"LED_InsertDelayTime", "IB_InsertDelayTime", "rb_InsertDelayTime", "RdS_D", 82, 120},
-    {"LED_InsertNoDelay", "IB_InsertNoDelay", "rb_InsertNoDelay", "RdS_D", 108, 120},
+    {"LED_InsertRecDelay", "IB_InsertRecDelay", 56, 120},
+    {"LED_InsertDelayTime", "IB_InsertDelayTime", 82, 120},
+    {"LED_InsertNoDelay", "IB_InsertNoDelay", 108, 120},
 }};
+
+std::array<bool, 3> InsertIndicators(const MacroPageOptions& o) {
+    return {o.insertDelay == DelayMode::Recorded, o.insertDelay == DelayMode::Fixed,
+            o.insertDelay == DelayMode::None};
+}
 
 const std::array<const char*, 7> kLibraryButtons = {
     "Btn_NewMacro", "Btn_NewName",   "Btn_DelPCMacro", "Btn_ImportOne",
@@ -70,9 +83,9 @@ void Clickable(QWidget* w) {
         w->setCursor(Qt::PointingHandCursor);
 }
 
-void AddOption(SkinControls& c, QWidget* page, const char* group, const Option& o,
-               QButtonGroup* holders, int left) {
-    c.Add({o.image, K::Image, left + 2, o.top, 0, 0, o.art, group}, page);
+void AddOption(SkinControls& c, QWidget* page, const char* group, const Option& o, bool on,
+               int left) {
+    c.Add({o.image, K::Image, left + 2, o.top, 0, 0, on ? "RdS_E" : "RdS_D", group}, page);
     const bool insert = std::string_view(o.label).starts_with("IB_Insert");
     Clickable(c.Add({o.label, K::Caption, left, insert ? o.top : o.top - 3, o.labelWidth,
                      insert ? 16 : 20, nullptr, group},
@@ -80,9 +93,6 @@ void AddOption(SkinControls& c, QWidget* page, const char* group, const Option& 
     if (!insert)
         if (SkinLabel* l = c.Label(o.label))
             l->setIndent(22);
-    if (auto* r = qobject_cast<QAbstractButton*>(c.Add({o.holder, K::Radio}, page)))
-        if (holders != nullptr)
-            holders->addButton(r);
 }
 
 QLineEdit* AddEdit(SkinControls& c, QWidget* page, const char* name, int x, int y, int w,
@@ -136,9 +146,6 @@ void BuildLists(SkinControls& c, QWidget* page) {
         list->setUniformItemSizes(true);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     }
-    // The names of the mouse's macro slots, kept for the button menus.
-    c.Add({"LB_MacroName", K::List, 217, 214, 230, 272, nullptr, nullptr, false}, page);
-
     // New and Delete under the names, Record under the steps.
     c.Add({"Img_New", K::Image, 217, 497, 0, 0, "MacroS_01"}, page);
     Clickable(c.Add({"Btn_New", K::Caption, 217, 497, 110, 27}, page));
@@ -158,20 +165,9 @@ void BuildLists(SkinControls& c, QWidget* page) {
 
 void BuildDelayGroup(SkinControls& c, QWidget* page) {
     c.Add({"Gb_Delay", K::Group, 741, 179, 242, 354}, page);
-    auto* delay = new QButtonGroup(page);
-    auto* release = new QButtonGroup(page);
-    for (std::size_t i = 0; i < kDelayOptions.size(); ++i) {
-        // The two loop options may both be off, so they are not one exclusive group.
-        QButtonGroup* holders = i < 3 ? delay : (i < 5 ? release : nullptr);
-        AddOption(c, page, "Gb_Delay", kDelayOptions[i], holders, 14);
-    }
-    for (const char* loop : {"rb_CircleTimes", "rb_CircleAll"})
-        if (auto* r = c.Get<QAbstractButton>(loop))
-            r->setAutoExclusive(false);
-    // Recorded delays, play to the end, no loop.
-    for (const char* on : {"rb_RecDelay", "rb_ReleaseContinue"})
-        if (auto* r = c.Get<QAbstractButton>(on))
-            r->setChecked(true);
+    const std::array<bool, 7> on = DelayIndicators(MacroPageOptions{});
+    for (std::size_t i = 0; i < kDelayOptions.size(); ++i)
+        AddOption(c, page, "Gb_Delay", kDelayOptions[i], on[i], 14);
 
     // The fixed delay beside its option, the loop count beside its own.
     AddEdit(c, page, "Edt_Delay", 160, 64, 44, "32", 4, "Gb_Delay");
@@ -191,15 +187,14 @@ void BuildInsertPanel(SkinControls& c, QWidget* page) {
     }
     // The panel opens on its first choice, a delay: the options and Record belong to the key
     // choices and start hidden.
-    auto* holders = new QButtonGroup(page);
-    for (const Option& o : kInsertOptions) {
-        AddOption(c, page, "Gb_Insert", o, holders, 22);
+    const std::array<bool, 3> on = InsertIndicators(MacroPageOptions{});
+    for (std::size_t i = 0; i < kInsertOptions.size(); ++i) {
+        const Option& o = kInsertOptions[i];
+        AddOption(c, page, "Gb_Insert", o, on[i], 22);
         for (const char* name : {o.image, o.label})
             if (QWidget* w = c.Find(name))
                 w->hide();
     }
-    if (auto* r = c.Get<QAbstractButton>("rb_InsertRecDelay"))
-        r->setChecked(true);
 
     AddFieldLabel(c, page, "lbl_Delay", 72, 81, 70, true);
     AddEdit(c, page, "Edt_InsertDelay", 146, 79, 40, "50", 5, "Gb_Insert");

@@ -367,15 +367,15 @@ void Planner::MacroPage() {
     const int sizeF = N("Size_F");
     LayoutColours& c = plan_.colours;
     c.macroText = Colour("Color_F");
-    for (const char* name : {"LB_PCMacroName", "LB_MacroName", "LB_macro", "CB_Insert", "Btn_New",
-                             "Btn_Start", "Btn_InsertStart", "Btn_OK", "Btn_Cancel"})
+    for (const char* name : {"LB_PCMacroName", "LB_macro", "CB_Insert", "Btn_New", "Btn_Start",
+                             "Btn_InsertStart", "Btn_OK", "Btn_Cancel"})
         Font(name, sizeF);
     for (const char* name :
          {"Btn_New", "Btn_Start", "CB_Insert", "IB_InsertRecDelay", "IB_InsertDelayTime",
           "IB_InsertNoDelay", "lbl_Delay", "lbl_s_A", "Btn_InsertStart", "Btn_OK", "Btn_Cancel"})
         Text(name, c.macroText);
     c.macroListBack = Colour("Color_F_LBack");
-    for (const char* name : {"LB_PCMacroName", "LB_MacroName", "LB_macro", "CB_Insert"})
+    for (const char* name : {"LB_PCMacroName", "LB_macro", "CB_Insert"})
         C(name).background = c.macroListBack;
     const Rgb border = Colour("Color_F_LBorder");
     const std::array<const char*, 6> edits = {"Edt_Delay",  "Edt_Circle_Times", "Edt_InsertDelay",
@@ -394,7 +394,7 @@ void Planner::MacroPage() {
         Text(e, c.macroButtonText);
         C(e).background = c.macroButtonBack;
     }
-    for (const char* name : {"LB_PCMacroName", "LB_MacroName", "LB_macro"})
+    for (const char* name : {"LB_PCMacroName", "LB_macro"})
         Text(name, c.macroButtonText);
     XY("P4", "Img_P4");
     XY("PCMacroName", "LB_PCMacroName");

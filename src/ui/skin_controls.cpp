@@ -4,7 +4,6 @@
 #include "ui/skin_label.h"
 #include "ui/skin_slider.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
@@ -68,11 +67,6 @@ QWidget* Make(const ControlSpec& s, QWidget* parent) {
         r->setObjectName(name);
         return r;
     }
-    case ControlKind::Check: {
-        auto* c = new QCheckBox(parent);
-        c->setObjectName(name);
-        return c;
-    }
     case ControlKind::Swatch:
     case ControlKind::Panel:
     case ControlKind::Group: {
@@ -123,8 +117,8 @@ QWidget* SkinControls::Add(const ControlSpec& spec, QWidget* page) {
         SetArt(name, QString::fromLatin1(spec.art));
     if (spec.width > 0 || spec.height > 0)
         w->resize(spec.width, spec.height);
-    if (spec.kind == ControlKind::Radio || spec.kind == ControlKind::Check)
-        w->setVisible(false); // holders of a choice: the artwork shows it
+    if (spec.kind == ControlKind::Radio)
+        w->setVisible(false); // selectors: the artwork shows the choice
     else
         w->setVisible(spec.visible);
     return w;

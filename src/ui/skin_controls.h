@@ -27,8 +27,7 @@ enum class ControlKind {
     Slider,  // SkinSlider
     List,    // QListWidget
     Combo,   // QComboBox
-    Radio,   // QRadioButton, a hidden holder of a choice
-    Check,   // QCheckBox, a hidden holder of a flag
+    Radio,   // QRadioButton, a hidden selector of the shown page or language
     Swatch,  // a plain coloured rectangle (`cs_...`)
     Panel,   // a framed container (`Pnl_...`)
     Group,   // an unframed container (`Gb_...`)

@@ -6,7 +6,10 @@
 #include "app/navigation.h"
 #include "app/tform1.h"
 #include "device/simulated_backend.h"
+#include "fire/gun_page_options.h"
 #include "image/section_checks.h"
+#include "lighting/settings_page_options.h"
+#include "macros/macro_page_options.h"
 #include "oem/language_table.h"
 #include "oem/resource_catalogue.h"
 #include "test_dialogs.h"
@@ -65,6 +68,39 @@ private slots:
 
         w.form->CreateLoadingWindow();
         QVERIFY(w.form->devTimerFirst()->isActive());
+    }
+
+    void theIndicatorsStartFromThePagesOptions() {
+        Window w(false);
+        const auto check = [](bool on) { return QString(on ? "CbS_E" : "CbS_D"); };
+        const auto radio = [](bool on) { return QString(on ? "RdS_E" : "RdS_D"); };
+        const SettingsPageOptions settings;
+        QCOMPARE(w.c().ArtOf("Img_IsControl"), check(settings.enhancePointerPrecision));
+        QCOMPARE(w.c().ArtOf("Img_IsScreen"), check(settings.oneScreenAtATime));
+
+        const MacroPageOptions macro;
+        const std::array<std::pair<const char*, bool>, 10> indicators = {{
+            {"LED_RecDelay", macro.delay == DelayMode::Recorded},
+            {"LED_DelayTime", macro.delay == DelayMode::Fixed},
+            {"LED_NoDelay", macro.delay == DelayMode::None},
+            {"Img_ReleaseStop", macro.releaseStop},
+            {"Img_ReleaseContiue", !macro.releaseStop},
+            {"Img_CircleTimes", macro.loop == MacroLoop::Times},
+            {"Img_CircleAll", macro.loop == MacroLoop::Endless},
+            {"LED_InsertRecDelay", macro.insertDelay == DelayMode::Recorded},
+            {"LED_InsertDelayTime", macro.insertDelay == DelayMode::Fixed},
+            {"LED_InsertNoDelay", macro.insertDelay == DelayMode::None},
+        }};
+        for (const auto& [name, on] : indicators)
+            QVERIFY2(w.c().ArtOf(name) == radio(on), name);
+
+        const GunPageOptions gun;
+        for (int g = 1; g <= 7; ++g)
+            QCOMPARE(w.c().ArtOf(QString("Img_Fire%1").arg(g)),
+                     QString("Gun%1_%2").arg(g).arg(g == gun.selectedGun ? "02" : "01"));
+        for (int k = 1; k <= kGunPageColumns; ++k)
+            QCOMPARE(w.c().ArtOf(QString("Img_FireRKFS%1").arg(k)),
+                     check(gun.stopOnRelease[static_cast<std::size_t>(k - 1)]));
     }
 
     void pagesWithoutAMouseExplainAndStayOnPageOne() {
