@@ -63,11 +63,18 @@ inline std::string ChromeCopyName(std::string_view prefix, std::string_view stem
     return std::string(prefix) + std::string(stem) + "_" + std::to_string(n);
 }
 
-// An entry of an assignment menu, with the ">>" arrow of an entry that opens a submenu.
+// An entry of an assignment menu. An entry that opens a submenu (or the macro name list) when
+// the pointer rests on it names it, and carries a ">>" arrow.
 struct MenuEntry {
     std::string_view name;
     std::string_view arrow; // empty: a leaf or a dialog entry
+    std::string_view opens; // the submenu or list it opens
 };
+
+// An entry that assigns a function (or opens a dialog) when clicked.
+constexpr MenuEntry Leaf(std::string_view name) {
+    return {name, {}, {}};
+}
 
 enum class MenuRole { Main, Special, Sub };
 
@@ -78,50 +85,50 @@ struct MenuPanel {
 };
 
 inline constexpr std::array<MenuEntry, 8> kMainMenuEntries = {{
-    {"Key_Standard", "ST_Standard"},
-    {"Key_Special", "ST_Special"},
-    {"Key_Media", "ST_Media"},
-    {"Key_WWW", "ST_WWW"},
-    {"Key_MyPC", "ST_MyPC"},
-    {"Key_Assembly", {}},
-    {"Key_Macro", "ST_Macro"},
-    {"Key_FireMacro", {}},
+    {"Key_Standard", "ST_Standard", "Pnl_MseKey"},
+    {"Key_Special", "ST_Special", "Pnl_Special"},
+    {"Key_Media", "ST_Media", "Pnl_Media"},
+    {"Key_WWW", "ST_WWW", "Pnl_WWW"},
+    {"Key_MyPC", "ST_MyPC", "Pnl_MyPC"},
+    Leaf("Key_Assembly"),
+    {"Key_Macro", "ST_Macro", "LB_Name"},
+    Leaf("Key_FireMacro"),
 }};
 inline constexpr std::array<MenuEntry, 5> kMouseMenuEntries = {
-    {{"Key_Left", {}}, {"Key_Right", {}}, {"Key_Middle", {}}, {"Key_B4", {}}, {"Key_B5", {}}}};
+    {Leaf("Key_Left"), Leaf("Key_Right"), Leaf("Key_Middle"), Leaf("Key_B4"), Leaf("Key_B5")}};
 // The brand's list orders the special entries; this is every one it may name.
 inline constexpr std::array<MenuEntry, 8> kSpecialMenuEntries = {{
-    {"Key_CPIKey", "ST_CPIKey"},
-    {"Key_Fire", {}},
-    {"Key_AIMKey", {}},
-    {"Key_LEDMode", {}},
-    {"Key_LEDSwitch", {}},
-    {"Key_KeyMode", {}},
-    {"Key_KeyOff", {}},
-    {"Key_FnFire", {}},
+    {"Key_CPIKey", "ST_CPIKey", "Pnl_CPIKey"},
+    Leaf("Key_Fire"),
+    Leaf("Key_AIMKey"),
+    Leaf("Key_LEDMode"),
+    Leaf("Key_LEDSwitch"),
+    Leaf("Key_KeyMode"),
+    Leaf("Key_KeyOff"),
+    Leaf("Key_FnFire"),
 }};
 inline constexpr std::array<MenuEntry, 3> kDpiMenuEntries = {
-    {{"Key_CPI", {}}, {"Key_CPII", {}}, {"Key_CPID", {}}}};
+    {Leaf("Key_CPI"), Leaf("Key_CPII"), Leaf("Key_CPID")}};
 inline constexpr std::array<MenuEntry, 7> kMediaMenuEntries = {{
-    {"Key_PlayPause", {}},
-    {"Key_Stop", {}},
-    {"Key_PreviousTrack", {}},
-    {"Key_NextTrack", {}},
-    {"Key_VolumePlus", {}},
-    {"Key_VolumeMinus", {}},
-    {"Key_Mute", {}},
+    Leaf("Key_PlayPause"),
+    Leaf("Key_Stop"),
+    Leaf("Key_PreviousTrack"),
+    Leaf("Key_NextTrack"),
+    Leaf("Key_VolumePlus"),
+    Leaf("Key_VolumeMinus"),
+    Leaf("Key_Mute"),
 }};
 inline constexpr std::array<MenuEntry, 7> kWebMenuEntries = {{
-    {"Key_WWWHome", {}},
-    {"Key_WWWSearch", {}},
-    {"Key_WWWBack", {}},
-    {"Key_WWWForward", {}},
-    {"Key_WWWStop", {}},
-    {"Key_WWWRefresh", {}},
-    {"Key_WWWFavorites", {}},
+    Leaf("Key_WWWHome"),
+    Leaf("Key_WWWSearch"),
+    Leaf("Key_WWWBack"),
+    Leaf("Key_WWWForward"),
+    Leaf("Key_WWWStop"),
+    Leaf("Key_WWWRefresh"),
+    Leaf("Key_WWWFavorites"),
 }};
 inline constexpr std::array<MenuEntry, 4> kComputerMenuEntries = {
-    {{"Key_Computer", {}}, {"Key_Calculator", {}}, {"Key_EMail", {}}, {"Key_Desktop", {}}}};
+    {Leaf("Key_Computer"), Leaf("Key_Calculator"), Leaf("Key_EMail"), Leaf("Key_Desktop")}};
 
 // The seven assignment menus of page 1, in the order they are stacked (later ones lie above).
 inline constexpr std::array<MenuPanel, 7> kMenuPanels = {{

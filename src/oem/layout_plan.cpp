@@ -642,7 +642,14 @@ Result<LayoutPlan> PlanDisplaySet(const SettingsSection& table, const LayoutInpu
     p.MacroPage();
     p.GunPage();
     p.CaptionLabels();
-    return p.Finish();
+    auto plan = p.Finish();
+    if (!plan)
+        return plan;
+    auto dialogs = PlanDialogs(table);
+    if (!dialogs)
+        return dialogs.error();
+    plan->dialogs = *dialogs;
+    return plan;
 }
 
 } // namespace orln7a

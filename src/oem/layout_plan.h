@@ -7,6 +7,8 @@
 // is refused instead of leaving the window half laid out.
 
 #include "common/result.h"
+#include "oem/dialog_layout.h"
+#include "oem/layout_types.h"
 #include "oem/settings_text.h"
 
 #include <map>
@@ -14,17 +16,6 @@
 #include <string>
 
 namespace orln7a {
-
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-    // The platform colour value of the three channels.
-    int Packed() const { return r + 256 * g + 65536 * b; }
-    bool operator==(const Rgb&) const = default;
-};
-
-struct PixelSize {
-    int width = 0, height = 0;
-};
 
 struct ControlPlan {
     std::optional<int> x, y, width, height;
@@ -64,6 +55,7 @@ struct LayoutPlan {
     // cross over); Marco_Stop_Release_Lable_Wrap: the release-continue caption does.
     bool wrapReleaseStop = false;
     bool wrapReleaseContinue = false;
+    DialogLayouts dialogs;
 };
 
 // The image sizes the plan needs, as the built-in artwork has them.

@@ -182,7 +182,8 @@ TEST(LayoutPlan, ColoursAreKeptAndPacked) {
 }
 
 TEST(LayoutPlan, MissingOrMalformedKeyIsAnErrorNamingIt) {
-    for (const std::string key : {"Size_A", "Spd_D", "Fire7_Y", "LED_Step_8_Lable_Width"}) {
+    for (const std::string key :
+         {"Size_A", "Spd_D", "Fire7_Y", "LED_Step_8_Lable_Width", "MK_W_Y", "MN_Close_X"}) {
         std::string text = BuiltInText(1);
         const std::size_t at = text.find("\n" + key + "=");
         ASSERT_NE(at, std::string::npos) << key;
@@ -200,6 +201,18 @@ TEST(LayoutPlan, MissingOrMalformedKeyIsAnErrorNamingIt) {
         EXPECT_NE(bad.error().detail.find(entry.substr(0, entry.find('='))), std::string::npos);
     }
     EXPECT_FALSE(PlanDisplaySet(SettingsSection("org1"), DefaultLayoutInputs()));
+}
+
+TEST(LayoutPlan, DialogsReadTheirOwnKeys) {
+    const auto plan = PlanWith("AKC_X=11\nMK_S_Y=12\nMN_Cfm_X=13\nColor_L_MN_G=14\n");
+    ASSERT_TRUE(plan) << plan.error().detail;
+    const DialogLayouts& d = plan->dialogs;
+    EXPECT_EQ(d.assemblyKey.edit.x, 11);
+    EXPECT_EQ(d.assemblyKey.modifiers[1].y, 12);
+    EXPECT_EQ(d.input.confirm.x, 13);
+    EXPECT_EQ(d.input.editText.g, 14);
+    // The gun page's font size serves the assembly key dialog too.
+    EXPECT_EQ(d.assemblyKey.fontSize, *Get(*plan, "Edt_FireCnt1").fontSize);
 }
 
 struct Box {
