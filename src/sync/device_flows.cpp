@@ -4,6 +4,7 @@
 #include "image/default_images.h"
 #include "image/image_codec.h"
 #include "image/profile_file.h"
+#include "keys/button_assignment.h"
 
 #include <set>
 
@@ -83,9 +84,10 @@ Status DeviceFlows::DownloadParameter() {
     if (!state_.eepromMode())
         return DownloadDriverParameter();
     BusyScope busy(hooks_);
-    BuildImageFromStore(state_.store, state_.copy);
+    // Every AIM button takes the shared index, in the key texts as in the image.
     if (state_.aimIndex)
-        ApplyAimIndex(state_.copy, *state_.aimIndex);
+        SetAimIndexOfKeys(state_.store, state_.copy, *state_.aimIndex);
+    BuildImageFromStore(state_.store, state_.copy);
     StampSectionChecks(state_.copy);
     PackWorkingCopy(state_.copy, state_.dataBuf);
     RefreshBaseMacroBuf(state_.macroSlots, state_.dataBuf);

@@ -4,10 +4,11 @@
 #include "common/files.h"
 #include "device/driver_channel.h"
 #include "image/default_images.h"
-#include "sync/device_flows.h"
 #include "image/driver_image_layout.h"
 #include "image/image_codec.h"
 #include "image/profile_file.h"
+#include "keys/button_assignment.h"
+#include "sync/device_flows.h"
 
 #include <algorithm>
 
@@ -174,6 +175,9 @@ Status DeviceFlows::WriteDriverSections(const DriverSections& sections, bool wit
 
 Status DeviceFlows::DownloadDriverParameter() {
     BusyScope busy(hooks_);
+    // The key texts follow the AIM index too, not only the bytes that go to the driver.
+    if (state_.aimIndex)
+        SetAimIndexOfKeys(state_.store, state_.copy, *state_.aimIndex);
     const DriverSections sections = BuildDriverSections(
         state_.copy, state_.store, state_.aimIndex, state_.driverCopies, state_.driverModeBytes);
     if (Status sent = SendDriverModeBytes(); !sent)

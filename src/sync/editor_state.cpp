@@ -2,18 +2,21 @@
 
 #include "image/default_images.h"
 #include "image/image_codec.h"
+#include "keys/key_function_code.h"
 
 namespace orln7a {
 
 std::optional<std::uint8_t> AimIndexOfKeys(const WorkingCopy& copy) {
+    // Every AIM button found overrides the one before, so the last of them wins.
+    std::optional<std::uint8_t> index;
     for (int mode = 0; mode < 2; ++mode) {
         for (std::size_t button = 0; button < profile::kKeysPerMode; ++button) {
             const KeyCode code = ProfileKey(copy, mode, button);
-            if (code[0] == 0x0A)
-                return code[1];
+            if (code[0] == static_cast<std::uint8_t>(KeyFunctionType::Aim))
+                index = code[1];
         }
     }
-    return std::nullopt;
+    return index;
 }
 
 void LoadImageIntoEditors(EditorState& state, const DataBuf& image, bool withMemory) {

@@ -64,7 +64,8 @@ void LoadImageIntoEditors(EditorState& state, const DataBuf& image, bool withMem
 // `InitNoDevice`: default image 1 into DataBuf and every editor, the macro lists cleared.
 void InitNoDevice(EditorState& state);
 
-// The AIM index the keys carry: the parameter of the first AIM key of either key mode.
+// The AIM index the keys carry: the p1 byte of the last AIM button in the order key mode 1
+// buttons 1 to 9, then key mode 2 buttons 1 to 9. Empty when there is no AIM button.
 std::optional<std::uint8_t> AimIndexOfKeys(const WorkingCopy& copy);
 
 } // namespace orln7a

@@ -1,6 +1,7 @@
 // orln7a-ctl as a program: arguments in, JSON or text out, exit status.
 
 #include "common/files.h"
+#include "image/section_checks.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -68,6 +69,25 @@ TEST_F(CtlTest, ShowsADefaultImageAsTheEditorWould) {
         EXPECT_EQ(j["sections"][section], "ok") << section;
     EXPECT_EQ(j["macro_slots"].size(), 6u);
     EXPECT_EQ(j["fire_records"].size(), 10u);
+}
+
+// The AIM index shown is the one the editor takes: the last AIM button's.
+TEST_F(CtlTest, ShowsTheAimIndexOfTheLastAimButton) {
+    ASSERT_EQ(Ctl("default 1 -o " + File("aim.bin")).status, 0);
+    auto image = ReadWholeFile(File("aim.bin"), 4096);
+    ASSERT_TRUE(image);
+    Bytes& bytes = *image;
+    const std::size_t keyMode1Button3 = 0x46, keyMode2Button5 = 0x67, check = 0x76;
+    bytes[keyMode1Button3] = 0x0A, bytes[keyMode1Button3 + 1] = 9;
+    bytes[keyMode2Button5] = 0x0A, bytes[keyMode2Button5 + 1] = 2;
+    bytes[check] = SectionCheckByte(ByteView(bytes).subspan(0x40, 0x36));
+    ASSERT_TRUE(WriteFileAtomically(File("aim.bin"), bytes));
+
+    const CtlRun run = Ctl("show " + File("aim.bin"));
+    ASSERT_EQ(run.status, 0) << run.out;
+    const auto j = nlohmann::json::parse(run.out);
+    EXPECT_EQ(j["sections"]["profile"], "ok");
+    EXPECT_EQ(j["aim_index"], 2);
 }
 
 TEST_F(CtlTest, ShowsRepairedSectionsWithTheirDefaults) {

@@ -68,6 +68,31 @@ TEST(ImageCodec, RadioPairsFollowTheirBitAndNeitherLeavesIt) {
     EXPECT_EQ(Build(store, copy).parameterB[2], 0x2A);
 }
 
+// The long-press options (and smoothing) are plain check boxes on the press bits of 0x01.
+TEST(ImageCodec, PressBitsFollowTheirCheckBoxes) {
+    struct Case {
+        bool SettingsStore::*box;
+        std::uint8_t mask;
+    };
+    const Case cases[] = {
+        {&SettingsStore::midPress, 0x01},
+        {&SettingsStore::cpiPress, 0x02},
+        {&SettingsStore::gunPress, 0x04},
+        {&SettingsStore::smooth, 0x20},
+    };
+    for (const Case& c : cases) {
+        for (const bool bitSet : {false, true}) {
+            WorkingCopy copy = Cfg1();
+            std::uint8_t& byte = copy.parameterA[0x01];
+            byte = static_cast<std::uint8_t>(bitSet ? byte | c.mask : byte & ~c.mask);
+            SettingsStore store = Read(copy);
+            EXPECT_EQ(store.*c.box, bitSet) << int(c.mask);
+            store.*c.box = !bitSet;
+            EXPECT_EQ(Build(store, copy).parameterA[0x01], byte ^ c.mask) << int(c.mask);
+        }
+    }
+}
+
 TEST(ImageCodec, SensorOrientationItemsAndCodes) {
     const std::uint8_t codes[] = {7, 2, 4, 1, 6, 5, 0, 3};
     for (int item = 0; item < 8; ++item) {

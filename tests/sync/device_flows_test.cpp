@@ -138,6 +138,27 @@ TEST_F(FlowsTest, ApplyWritesTheParametersWithValidChecks) {
     EXPECT_EQ(Memory(0x100, 0x700), macroArea); // no macro is used, no fire area loaded
 }
 
+// Two AIM buttons with different indexes: the last one, in the order key mode 1 buttons 1 to 9
+// then key mode 2 buttons 1 to 9, gives the index, and the next write gives it to both.
+TEST_F(FlowsTest, TheLastAimButtonSetsTheIndexThatEveryAimButtonIsWrittenWith) {
+    Bytes profile = Memory(0x40, 0x37);
+    const Bytes aim1 = {0x0A, 0x09, 0x00}, aim2 = {0x0A, 0x02, 0x00};
+    std::copy(aim1.begin(), aim1.end(), profile.begin() + 3 * 2);        // key mode 1 button 3
+    std::copy(aim2.begin(), aim2.end(), profile.begin() + 0x1B + 3 * 4); // key mode 2 button 5
+    profile[0x36] = SectionCheckByte(ByteView(profile).first(0x36));
+    rig.mouse->SetMemory(0x40, profile);
+
+    ASSERT_TRUE(flows.ReadDevInfo(false));
+    EXPECT_EQ(state.lastChecks.profile, CheckOutcome::Ok);
+    EXPECT_EQ(state.aimIndex, 2);
+    ASSERT_TRUE(flows.DownloadParameter());
+    EXPECT_EQ(Memory(0x46, 3), aim2);
+    EXPECT_EQ(Memory(0x67, 3), aim2);
+    EXPECT_EQ(state.store.profile1KeyTexts[2], "0A0200");
+    EXPECT_EQ(state.store.profile2KeyTexts[4], "0A0200");
+    EXPECT_EQ(SectionCheckByte(Memory(0x40, 0x36)), Memory(0x76, 1)[0]);
+}
+
 TEST_F(FlowsTest, ApplyThatTheMouseRefusesSaysFail) {
     ASSERT_TRUE(flows.ReadDevInfo(true));
     const Bytes before = Memory(0, 0x100);

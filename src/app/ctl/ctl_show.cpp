@@ -7,11 +7,11 @@
 #include "image/image_codec.h"
 #include "image/profile_file.h"
 #include "image/section_checks.h"
-#include "keys/key_function_code.h"
 #include "keys/key_function_name.h"
 #include "lighting/dpi_values.h"
 #include "macros/macro_content.h"
 #include "macros/macro_slots.h"
+#include "sync/editor_state.h"
 
 #include <charconv>
 
@@ -80,19 +80,13 @@ json KeysJson(const SettingsStore& store) {
     return keys;
 }
 
-// The AIM button's DPI index, as the first AIM key of either key mode carries it.
-json AimIndex(const SettingsStore& store) {
-    for (const auto* texts : {&store.profile1KeyTexts, &store.profile2KeyTexts}) {
-        for (const auto& text : *texts) {
-            const auto code = ParseKeyFunctionCode(text);
-            if (code && code->Type() == KeyFunctionType::Aim)
-                return code->p1;
-        }
-    }
-    return nullptr;
+// The AIM buttons' DPI index as the editor takes it from the keys.
+json AimIndex(const WorkingCopy& copy) {
+    const auto index = AimIndexOfKeys(copy);
+    return index ? json(*index) : json(nullptr);
 }
 
-json DescribeStore(const SettingsStore& store) {
+json DescribeStore(const SettingsStore& store, const WorkingCopy& copy) {
     json levels = json::array();
     const int count = store.cpiStep < 0 ? 0 : store.cpiStep + 2;
     for (int i = 0; i < count && i < 7; ++i) {
@@ -127,7 +121,7 @@ json DescribeStore(const SettingsStore& store) {
           {"full_brightness", OptionalBool(store.mcuLedFullBrightness)},
           {"modes_offered", offered}}},
         {"keys", KeysJson(store)},
-        {"aim_index", AimIndex(store)},
+        {"aim_index", AimIndex(copy)},
         {"rapid_fire",
          {{"continuous", store.isFireContinue},
           {"count",
@@ -153,7 +147,7 @@ json DescribeParameterImage(const DataBuf& image) {
     const WorkingCopy copy = LoadWorkingCopy(image, &report);
     SettingsStore store;
     ReadImageIntoStore(copy, store);
-    json out = DescribeStore(store);
+    json out = DescribeStore(store, copy);
     out["sections"] = SectionsJson(report);
 
     json slots = json::array();
@@ -191,7 +185,7 @@ Result<json> DescribeDriverImage(ByteView image) {
     DriverModeBytes mode{};
     std::copy_n(image.begin() + driver_layout::kModeBytes, mode.size(), mode.begin());
     ReadDriverImageIntoStore(copy, mode, store);
-    json out = DescribeStore(store);
+    json out = DescribeStore(store, copy);
     out["sections"] = SectionsJson(*report);
 
     json slots = json::array();
