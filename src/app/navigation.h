@@ -47,6 +47,8 @@ public:
 
     // Text rolling.
     void ResetRolling();
+    // The rolling label gets its caption back; rolling stops.
+    void StopRolling();
     void LabelRunTimer();
     QTimer* labelRun() const { return labelRun_; }
 
@@ -56,7 +58,6 @@ private:
     void ShowView();
     void WriteSelectors();
     void StartRolling(SkinLabel* label);
-    void StopRolling();
     void WireFamily(const QString& stem, bool copies);
 
     TForm1& form_;

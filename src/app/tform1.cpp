@@ -123,6 +123,7 @@ QString TForm1::LanguageText(const QString& key) const {
 void TForm1::CreatePageControllers() {
     auto context = [this] {
         return PageContext{
+            *this,
             state_,
             *controls_,
             navigation_->view(),
@@ -132,9 +133,10 @@ void TForm1::CreatePageControllers() {
             [this]() -> const LayoutPlan& { return displaySet_->plan(); },
             [this](const QString& text) { RefreshFormMessagDialog(text); },
             [this] { RefreshUI(); },
+            [this] { navigation_->StopRolling(); },
         };
     };
-    auto assignment = std::make_unique<AssignmentPage>(context());
+    auto assignment = std::make_unique<AssignmentPage>(context(), [this] { OpenGunPage(); });
     assignmentPage_ = assignment.get();
     pageControllers_.push_back(std::move(assignment));
     pageControllers_.push_back(std::make_unique<MacroPage>(context()));
@@ -143,6 +145,10 @@ void TForm1::CreatePageControllers() {
 void TForm1::SetApplicationTitle(const QString& title) {
     applicationTitle_ = title;
     QApplication::setApplicationDisplayName(title);
+}
+
+void TForm1::OpenGunPage() {
+    navigation_->SelectPage(5);
 }
 
 void TForm1::RefreshUI() {

@@ -77,6 +77,8 @@ public:
     // Every page from the settings store (after a read, a profile load, a default image, a
     // display-set switch). Refreshing changes nothing in the store.
     void RefreshUI();
+    // The gun preset page, from the "Fire Macro" entry of the assignment menu.
+    void OpenGunPage();
 
     SkinControls& controls() { return *controls_; }
     DisplaySet& displaySet() { return *displaySet_; }

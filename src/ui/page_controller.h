@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace orln7a {
 
 class FlowRunner;
@@ -32,6 +34,8 @@ struct ViewState {
 };
 
 struct PageContext {
+    // The main window: the parent of the page's dialogs, and its client area.
+    QWidget& window;
     EditorState& state;
     SkinControls& controls;
     const ViewState& view;
@@ -45,6 +49,8 @@ struct PageContext {
     std::function<void(const QString& text)> showMessage;
     // Every page again from the store (after a handler changed more than its own page).
     std::function<void()> requestRefresh;
+    // Gives a label that rolls under the pointer its caption back.
+    std::function<void()> stopRolling;
 };
 
 class PageController {

@@ -17,6 +17,12 @@ namespace {
 const char* kArtProperty = "skinArt";
 
 QString Css(const QColor& c) {
+    if (c.alpha() < 255)
+        return QString("rgba(%1,%2,%3,%4)")
+            .arg(c.red())
+            .arg(c.green())
+            .arg(c.blue())
+            .arg(c.alpha());
     return QString("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
 }
 
