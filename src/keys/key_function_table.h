@@ -4,7 +4,7 @@
 // the code's display name is the language text of its key. Also the names of the built-in gun
 // presets, used while no gun-key list file is loaded.
 
-#include "keys/key_function_code.h"
+#include "common/key_function_code.h"
 
 #include <array>
 #include <cstdint>
