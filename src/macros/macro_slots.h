@@ -6,6 +6,7 @@
 
 #include "common/bytes.h"
 #include "common/key_function_code.h"
+#include "keys/macro_reference.h"
 #include "macros/macro_content.h"
 
 #include <array>
