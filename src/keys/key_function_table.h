@@ -28,7 +28,7 @@ inline constexpr std::array<KeyFunctionEntry, 33> KeyFunctionTable = {{
     {{0x01, 0x04, 0x00}, 902, "Key_Middle", "Str212"},
     {{0x01, 0x08, 0x00}, 903, "Key_B4", "Str213"},
     {{0x01, 0x10, 0x00}, 904, "Key_B5", "Str214"},
-    {kRapidFireKeyCode, 1000, "Key_Fire", "Str220"},
+    {kRapidFireCode, 1000, "Key_Fire", "Str220"},
     {{0x09, 0x00, 0x00}, 1001, "Key_LEDSwitch", "Str221"},
     {AimKeyFunctionCode(0), kAimMenuTag, "Key_AIMKey", "Str222"},
     {{0x0D, 0x00, 0x00}, 1003, "Key_FnFire", "Str223"},

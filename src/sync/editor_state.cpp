@@ -1,5 +1,6 @@
 #include "sync/editor_state.h"
 
+#include "common/key_function_code.h"
 #include "image/default_images.h"
 #include "image/image_codec.h"
 
@@ -8,9 +9,9 @@ namespace orln7a {
 std::optional<std::uint8_t> AimIndexOfKeys(const WorkingCopy& copy) {
     for (int mode = 0; mode < 2; ++mode) {
         for (std::size_t button = 0; button < profile::kKeysPerMode; ++button) {
-            const KeyCode code = ProfileKey(copy, mode, button);
-            if (code[0] == 0x0A)
-                return code[1];
+            const KeyFunctionCode code = ProfileKey(copy, mode, button);
+            if (code.Type() == KeyFunctionType::Aim)
+                return code.p1;
         }
     }
     return std::nullopt;

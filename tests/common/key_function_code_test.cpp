@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace orln7a {
 namespace {
@@ -58,9 +60,46 @@ TEST(KeyFunctionCode, ParsingTakesOnlySixHexDigits) {
         EXPECT_FALSE(ParseKeyFunctionCode(text).has_value()) << text;
 }
 
-TEST(KeyFunctionCode, MacroCodes) {
-    EXPECT_EQ(FormatKeyFunctionCode(MacroKeyFunctionCode(false, 0x0321)), "060321");
-    EXPECT_EQ(FormatKeyFunctionCode(MacroKeyFunctionCode(true, 0x0920)), "0E0920");
+TEST(KeyFunctionCode, TextsOfEitherCase) {
+    EXPECT_EQ(FormatKeyFunctionCode({0x01, 0xAB, 0x0F}), "01AB0F");
+    const std::pair<const char*, std::optional<KeyFunctionCode>> cases[] = {
+        {"0600F0", KeyFunctionCode{0x06, 0x00, 0xF0}},
+        {"0a0b0c", KeyFunctionCode{0x0A, 0x0B, 0x0C}},
+        {"FFFFFF", KeyFunctionCode{0xFF, 0xFF, 0xFF}},
+        {"", {}},
+        {"0600F", {}},
+        {"0600F00", {}},
+        {"06 0F0", {}},
+        {"0G0000", {}},
+    };
+    for (const auto& [text, code] : cases)
+        EXPECT_EQ(ParseKeyFunctionCode(text), code) << text;
+}
+
+TEST(KeyFunctionCode, BuiltCodes) {
+    const struct {
+        KeyFunctionCode code;
+        std::string_view text;
+        bool macro;
+    } cases[] = {
+        {MacroKeyFunctionCode(false, 0x0321), "060321", true},
+        {MacroKeyFunctionCode(true, 0x0920), "0E0920", true},
+        {kRapidFireCode, "0600F0", true},
+        {DriverRapidFireCode(false), "0600F0", true},
+        {DriverRapidFireCode(true), "0E00F0", true},
+        {AimKeyFunctionCode(0), "0A0000", false},
+        {AimKeyFunctionCode(11), "0A0B00", false},
+        {{KeyFunctionType::Keyboard, kModifierCtrl | kModifierShift, 0x04}, "020304", false},
+        {{KeyFunctionType::FireMacro, 6, 7}, "0C0607", false},
+        {{KeyFunctionType::FireRecord, 0x05, 0x01}, "0B0501", false},
+        {MakeKeyFunctionCode(KeyFunctionType::Consumer, 0x0194), "030194", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatKeyFunctionCode(c.code), c.text);
+        EXPECT_EQ(c.code.IsMacro(), c.macro) << c.text;
+    }
+    EXPECT_EQ(AimKeyFunctionCode(7).Type(), KeyFunctionType::Aim);
+    EXPECT_EQ(kRapidFireCode.Parameter(), kRapidFireReference);
 }
 
 TEST(KeyFunctionCode, DriverRapidFireKeyReadsAsType06) {
