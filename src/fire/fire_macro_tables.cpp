@@ -34,11 +34,11 @@ YOffsetPair YOffsetPair::FromOffset(int offset) {
     return {value, static_cast<std::uint8_t>(~value)};
 }
 
-FireMacroKey FireMacroKeyFor(int record, bool stopOnRelease) {
+KeyFunctionCode FireMacroKeyFor(int record, bool stopOnRelease) {
     const int r = std::clamp(record, 1, static_cast<int>(kFireMacroRecordCount));
     const unsigned address = kFireMacroAreaAddress + kFireMacroRecordSize * (r - 1) + 1;
-    return {FireMacroKeyType(stopOnRelease), static_cast<std::uint8_t>(address >> 8),
-            static_cast<std::uint8_t>(address & 0xFF)};
+    return MakeKeyFunctionCode(FireMacroKeyType(stopOnRelease),
+                               static_cast<std::uint16_t>(address));
 }
 
 FireMacroTables DefaultFireMacroTables() {
@@ -80,8 +80,10 @@ Status EncodeFireMacroTables(const FireMacroTables& tables, std::span<std::uint8
 
 std::array<std::uint8_t, kFireMacroKeyTableSize> FireMacroKeyTableBytes(const FireMacroTables& t) {
     std::array<std::uint8_t, kFireMacroKeyTableSize> out{};
-    for (std::size_t i = 0; i < kFireMacroRecordCount; ++i)
-        std::copy(t.keys[i].begin(), t.keys[i].end(), out.begin() + 3 * i);
+    for (std::size_t i = 0; i < kFireMacroRecordCount; ++i) {
+        const auto bytes = t.keys[i].ToBytes();
+        std::copy(bytes.begin(), bytes.end(), out.begin() + 3 * i);
+    }
     return out;
 }
 

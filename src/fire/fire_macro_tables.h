@@ -6,6 +6,7 @@
 // they are taken and written back as they are.
 
 #include "common/bytes.h"
+#include "common/key_function_code.h"
 #include "common/result.h"
 #include "fire/fire_macro_record.h"
 
@@ -21,15 +22,6 @@ inline constexpr std::uint16_t kFireMacroColorTableAddress = 0x00D0; // 10 x 3 b
 inline constexpr std::size_t kFireMacroKeyTableSize = 30;
 inline constexpr std::size_t kYOffsetTableSize = 20;
 inline constexpr std::size_t kFireMacroColorTableSize = 30;
-
-// Type byte of a record's key table entry: 0x0E plays the record while the button is held,
-// 0x0B plays it to its end.
-inline constexpr std::uint8_t kFireKeyTypeStopOnRelease = 0x0E;
-inline constexpr std::uint8_t kFireKeyTypePlayToEnd = 0x0B;
-
-// A button function code [type, address high, address low]; the address is that of the
-// record's Length byte.
-using FireMacroKey = std::array<std::uint8_t, 3>;
 
 struct YOffsetPair {
     std::uint8_t value = 0;         // signed byte
@@ -54,9 +46,10 @@ struct FireMacroColor {
     bool operator==(const FireMacroColor&) const = default;
 };
 
-// Entry r - 1 of each array belongs to record r.
+// Entry r - 1 of each array belongs to record r. A key table entry is a button function code
+// whose parameter is the device address of the record's Length byte.
 struct FireMacroTables {
-    std::array<FireMacroKey, kFireMacroRecordCount> keys{};     // FireMacroKeyTable
+    std::array<KeyFunctionCode, kFireMacroRecordCount> keys{};  // FireMacroKeyTable
     std::array<YOffsetPair, kFireMacroRecordCount> yOffsets{};  // YOffsetTable
     std::array<FireMacroColor, kFireMacroRecordCount> colors{}; // FireMacroColorTable
 
@@ -65,10 +58,11 @@ struct FireMacroTables {
 
 // The key table entry that points at record r (1..10; other numbers are taken as the nearest
 // record), with the type for its release mode.
-FireMacroKey FireMacroKeyFor(int record, bool stopOnRelease);
-// The key type byte for a record's ReleaseMode: 0x0E for 1, 0x0B for 0.
-inline std::uint8_t FireMacroKeyType(bool stopOnRelease) {
-    return stopOnRelease ? kFireKeyTypeStopOnRelease : kFireKeyTypePlayToEnd;
+KeyFunctionCode FireMacroKeyFor(int record, bool stopOnRelease);
+// The key type for a record's ReleaseMode: 1 plays the record while the button is held (0E),
+// 0 plays it to its end (0B).
+constexpr KeyFunctionType FireMacroKeyType(bool stopOnRelease) {
+    return stopOnRelease ? KeyFunctionType::MacroUntilRelease : KeyFunctionType::FireRecord;
 }
 
 // The tables as the shipped default images carry them.

@@ -176,9 +176,9 @@ int SetFireYOffset(YOffsetPair& pair, long long offset, int y) {
     return stored;
 }
 
-void SetFireReleaseMode(FireMacroRecord& record, FireMacroKey& key, bool stopOnRelease) {
+void SetFireReleaseMode(FireMacroRecord& record, KeyFunctionCode& key, bool stopOnRelease) {
     record.releaseMode = stopOnRelease ? 1 : 0;
-    key[0] = FireMacroKeyType(stopOnRelease);
+    key = {FireMacroKeyType(stopOnRelease), key.p1, key.p2};
 }
 
 FireFieldInput ReadFireField(FireField field, std::string_view text, int y) {

@@ -73,7 +73,7 @@ int SetFireYOffset(YOffsetPair& pair, long long offset, int y);
 
 // Switching stop-on-release sets ReleaseMode and the type byte of the record's key table
 // entry; the check byte does not cover ReleaseMode and stays as it is.
-void SetFireReleaseMode(FireMacroRecord& record, FireMacroKey& key, bool stopOnRelease);
+void SetFireReleaseMode(FireMacroRecord& record, KeyFunctionCode& key, bool stopOnRelease);
 
 // The numeric edit boxes of the gun page never refuse input; they replace it by the nearest
 // allowed value.

@@ -1,6 +1,7 @@
 #include "fire/gun_key_list.h"
 
 #include "common/files.h"
+#include "common/key_function_code.h"
 #include "fire/gun_presets.h"
 
 #include <cctype>
@@ -40,12 +41,13 @@ Result<GunKeyList> ParseGunKeyList(ByteView bytes) {
                                  " bytes instead of " + std::to_string(kGunKeyListSize));
     GunKeyList list;
     for (std::size_t i = 0; i < kGunKeySlotCount; ++i) {
-        const FireMacroKey code{bytes[3 * i], bytes[3 * i + 1], bytes[3 * i + 2]};
-        const bool empty = code[0] == 0 && code[1] == 0 && code[2] == 0;
+        const KeyFunctionCode code{bytes[3 * i], bytes[3 * i + 1], bytes[3 * i + 2]};
+        const bool empty = code == KeyFunctionCode{};
         if (!empty && !IsFireMacroCode(code))
             return MakeError("", "slot " + std::to_string(i + 1) + " of the gun-key list holds " +
-                                     FireCodeText(code) + ", which is not a fire macro code");
-        list.slots[i] = FireCodeText(code);
+                                     FormatKeyFunctionCode(code) +
+                                     ", which is not a fire macro code");
+        list.slots[i] = FormatKeyFunctionCode(code);
     }
     list.loaded = true;
     return list;

@@ -42,9 +42,9 @@ int GunCodeRecordCount(const GunPreset& preset, int gun6Num, int gun7Num) {
     return 1;
 }
 
-FireMacroKey GunFireCode(const GunPreset& preset, int gun6Num, int gun7Num) {
+KeyFunctionCode GunFireCode(const GunPreset& preset, int gun6Num, int gun7Num) {
     const int last = preset.firstRecord + GunCodeRecordCount(preset, gun6Num, gun7Num) - 1;
-    return {kFireMacroCodeType, static_cast<std::uint8_t>(preset.firstRecord),
+    return {KeyFunctionType::FireMacro, static_cast<std::uint8_t>(preset.firstRecord),
             static_cast<std::uint8_t>(last)};
 }
 
@@ -52,19 +52,9 @@ std::string GunImageName(int gun, bool highlighted) {
     return "Gun" + std::to_string(gun) + (highlighted ? "_02" : "_01");
 }
 
-bool IsFireMacroCode(const FireMacroKey& code) {
-    return code[0] == kFireMacroCodeType && code[1] >= 1 && code[1] <= code[2] &&
-           code[2] <= kFireMacroRecordCount;
-}
-
-std::string FireCodeText(const FireMacroKey& code) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string text;
-    for (const std::uint8_t b : code) {
-        text += kDigits[b >> 4];
-        text += kDigits[b & 0x0F];
-    }
-    return text;
+bool IsFireMacroCode(KeyFunctionCode code) {
+    return code.Type() == KeyFunctionType::FireMacro && code.p1 >= 1 && code.p1 <= code.p2 &&
+           code.p2 <= kFireMacroRecordCount;
 }
 
 } // namespace orln7a

@@ -3,6 +3,7 @@
 // The seven guns of the gun page. Each gun is backed by a fixed run of fire macro records and
 // is assigned to a button as the fire macro code 0C ss ee: play records ss through ee.
 
+#include "common/key_function_code.h"
 #include "fire/fire_macro_tables.h"
 
 #include <array>
@@ -13,7 +14,6 @@
 namespace orln7a {
 
 inline constexpr int kGunCount = 7;
-inline constexpr std::uint8_t kFireMacroCodeType = 0x0C;
 
 struct GunPreset {
     int gun = 0;              // 1..7
@@ -37,15 +37,12 @@ std::optional<GunPreset> FindGunPreset(int gun);
 int GunCodeRecordCount(const GunPreset& preset, int gun6Num, int gun7Num);
 
 // The code written to the button on Confirm, for example 0C 06 07 for gun 6 with Gun6_Num 2.
-FireMacroKey GunFireCode(const GunPreset& preset, int gun6Num, int gun7Num);
+KeyFunctionCode GunFireCode(const GunPreset& preset, int gun6Num, int gun7Num);
 
 // Skin image of a gun's button: "Gun3_01" normal, "Gun3_02" under the pointer or selected.
 std::string GunImageName(int gun, bool highlighted);
 
-// A button code that plays fire macros: type 0x0C and 1 <= first <= last <= 10.
-bool IsFireMacroCode(const FireMacroKey& code);
-
-// Six upper-case hex digits, as the editor carries button codes ("0C0607").
-std::string FireCodeText(const FireMacroKey& code);
+// A button code that plays fire macros: type 0C and 1 <= first <= last <= 10.
+bool IsFireMacroCode(KeyFunctionCode code);
 
 } // namespace orln7a

@@ -6,8 +6,6 @@
 
 #include "common/bytes.h"
 
-#include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,11 +22,5 @@ std::optional<int> ClampedNumber(std::string_view text, int low, int high);
 // The identifier edit boxes (edt_VendorID, edt_ProductID) hold up to three digits; an empty box,
 // anything but digits, or a value above 255 becomes "255", the generic identifier.
 std::string NormaliseIdentifierText(std::string_view text);
-
-// A button function code as six upper-case hex digits, and back (either case accepted; any
-// other text is empty).
-using KeyCode = std::array<std::uint8_t, 3>;
-std::string KeyCodeText(const KeyCode& code);
-std::optional<KeyCode> KeyCodeFromText(std::string_view text);
 
 } // namespace orln7a

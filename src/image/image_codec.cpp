@@ -2,6 +2,7 @@
 
 #include "image/image_bits.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -35,7 +36,7 @@ std::size_t KeyOffset(int keyMode, std::size_t button) {
 template <typename Change> void ForEachProfileKey(WorkingCopy& copy, Change change) {
     for (int keyMode = 0; keyMode < 2; ++keyMode) {
         for (std::size_t button = 0; button < profile::kKeysPerMode; ++button) {
-            KeyCode code = ProfileKey(copy, keyMode, button);
+            KeyFunctionCode code = ProfileKey(copy, keyMode, button);
             if (change(code))
                 SetProfileKey(copy, keyMode, button, code);
         }
@@ -66,16 +67,16 @@ void WriteDpiLevels(const SettingsStore& store, WorkingCopy& copy) {
 
 void ReadKeyTexts(const WorkingCopy& copy, SettingsStore& store) {
     for (std::size_t button = 0; button < profile::kKeysPerMode; ++button) {
-        store.profile1KeyTexts[button] = KeyCodeText(ProfileKey(copy, 0, button));
-        store.profile2KeyTexts[button] = KeyCodeText(ProfileKey(copy, 1, button));
+        store.profile1KeyTexts[button] = FormatKeyFunctionCode(ProfileKey(copy, 0, button));
+        store.profile2KeyTexts[button] = FormatKeyFunctionCode(ProfileKey(copy, 1, button));
     }
 }
 
 void WriteKeyTexts(const SettingsStore& store, WorkingCopy& copy) {
     for (std::size_t button = 0; button < profile::kKeysPerMode; ++button) {
-        if (const auto code = KeyCodeFromText(store.profile1KeyTexts[button]))
+        if (const auto code = ParseKeyFunctionCode(store.profile1KeyTexts[button]))
             SetProfileKey(copy, 0, button, *code);
-        if (const auto code = KeyCodeFromText(store.profile2KeyTexts[button]))
+        if (const auto code = ParseKeyFunctionCode(store.profile2KeyTexts[button]))
             SetProfileKey(copy, 1, button, *code);
     }
 }
@@ -224,49 +225,44 @@ void WriteParameterB(const SettingsStore& store, WorkingCopy& copy) {
 
 } // namespace
 
-KeyCode ProfileKey(const WorkingCopy& copy, int keyMode, std::size_t button) {
-    KeyCode code{};
+KeyFunctionCode ProfileKey(const WorkingCopy& copy, int keyMode, std::size_t button) {
     if (button >= profile::kKeysPerMode)
-        return code;
+        return {};
     const std::size_t at = KeyOffset(keyMode, button);
-    for (std::size_t i = 0; i < code.size(); ++i)
-        code[i] = copy.profile[at + i];
-    return code;
+    return {copy.profile[at], copy.profile[at + 1], copy.profile[at + 2]};
 }
 
-void SetProfileKey(WorkingCopy& copy, int keyMode, std::size_t button, const KeyCode& code) {
+void SetProfileKey(WorkingCopy& copy, int keyMode, std::size_t button, KeyFunctionCode code) {
     if (button >= profile::kKeysPerMode)
         return;
-    const std::size_t at = KeyOffset(keyMode, button);
-    for (std::size_t i = 0; i < code.size(); ++i)
-        copy.profile[at + i] = code[i];
+    const auto bytes = code.ToBytes();
+    std::copy(bytes.begin(), bytes.end(), copy.profile.begin() + KeyOffset(keyMode, button));
 }
 
 void ApplyAimIndex(WorkingCopy& copy, std::uint8_t aimIndex) {
-    ForEachProfileKey(copy, [aimIndex](KeyCode& code) {
-        if (code[0] != 0x0A)
+    ForEachProfileKey(copy, [aimIndex](KeyFunctionCode& code) {
+        if (code.Type() != KeyFunctionType::Aim)
             return false;
-        code = {0x0A, aimIndex, 0x00};
+        code = AimKeyFunctionCode(aimIndex);
         return true;
     });
 }
 
 void ApplyDriverFireKeyTypes(WorkingCopy& copy, bool continuous) {
-    ForEachProfileKey(copy, [continuous](KeyCode& code) {
-        const bool rapidFire = (code[0] == 0x06 || code[0] == 0x0E) &&
-                               code[1] == kRapidFireKey[1] && code[2] == kRapidFireKey[2];
-        if (!rapidFire)
+    ForEachProfileKey(copy, [continuous](KeyFunctionCode& code) {
+        if (!code.IsMacro() || code.Parameter() != kRapidFireReference)
             return false;
-        code[0] = continuous ? 0x0E : 0x06;
+        code = DriverRapidFireCode(continuous);
         return true;
     });
 }
 
 void RestoreDriverFireKeys(WorkingCopy& copy) {
-    ForEachProfileKey(copy, [](KeyCode& code) {
-        if (code != KeyCode{0x0E, kRapidFireKey[1], kRapidFireKey[2]})
+    ForEachProfileKey(copy, [](KeyFunctionCode& code) {
+        const KeyFunctionCode read = DriverCodeAsRead(code);
+        if (read == code)
             return false;
-        code = kRapidFireKey;
+        code = read;
         return true;
     });
 }

@@ -3,6 +3,7 @@
 // Moving the configuration between the working copy and the settings holders: the data half of
 // showing an image in the editors and of collecting the editors' values for the mouse.
 
+#include "common/key_function_code.h"
 #include "image/holder_text.h"
 #include "image/image_layout.h"
 #include "image/settings_store.h"
@@ -33,15 +34,15 @@ void ReadRapidFire(const WorkingCopy& copy, SettingsStore& store);
 void WriteRapidFire(const SettingsStore& store, WorkingCopy& copy);
 
 // The nine codes of key mode 1 or 2 (0 or 1) in the profile section.
-KeyCode ProfileKey(const WorkingCopy& copy, int keyMode, std::size_t button);
-void SetProfileKey(WorkingCopy& copy, int keyMode, std::size_t button, const KeyCode& code);
+KeyFunctionCode ProfileKey(const WorkingCopy& copy, int keyMode, std::size_t button);
+void SetProfileKey(WorkingCopy& copy, int keyMode, std::size_t button, KeyFunctionCode code);
 
-// Every AIM button (function type 0x0A) of both key modes gets the shared AIM DPI index.
+// Every AIM button of both key modes gets the shared AIM DPI index.
 void ApplyAimIndex(WorkingCopy& copy, std::uint8_t aimIndex);
 
-// The rapid-fire key carries type 0x0E for continuous fire and 0x06 otherwise when the image
-// goes to the driver; the driver's image brings 0x0E back, which the editor shows as 0x06.
-inline constexpr KeyCode kRapidFireKey = {0x06, 0x00, 0xF0};
+// The rapid-fire key carries type 0E for continuous fire and 06 otherwise when the image goes
+// to the driver (DriverRapidFireCode); the driver's image brings 0E back, which the editor
+// shows as 06 (DriverCodeAsRead).
 void ApplyDriverFireKeyTypes(WorkingCopy& copy, bool continuous);
 void RestoreDriverFireKeys(WorkingCopy& copy);
 

@@ -1,5 +1,6 @@
 #include "image/image_fuzz_entry.h"
 
+#include "common/key_function_code.h"
 #include "image/driver_mode.h"
 #include "image/image_codec.h"
 #include "image/profile_file.h"
@@ -90,8 +91,8 @@ bool ExerciseProfileAndTexts(ByteView bytes) {
     const auto value = ParseHolderNumber(identifier);
     if (!value || *value < 0 || *value > 255)
         return false;
-    if (const auto code = KeyCodeFromText(text);
-        code && KeyCodeFromText(KeyCodeText(*code)) != code)
+    if (const auto code = ParseKeyFunctionCode(text);
+        code && ParseKeyFunctionCode(FormatKeyFunctionCode(*code)) != code)
         return false;
 
     // Any text in every edit holder builds without harm.

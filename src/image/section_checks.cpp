@@ -83,9 +83,9 @@ std::array<std::uint8_t, 55> DefaultProfileSection() {
     std::array<std::uint8_t, 55> section{};
     section.fill(0xFF);
     for (std::size_t i = 0; i < profile::kKeysPerMode; ++i) {
+        const auto bytes = kDefaultProfileKeys[i].ToBytes();
         for (const std::size_t base : {profile::kProfile1Keys, profile::kProfile2Keys})
-            std::copy(kDefaultProfileKeys[i].begin(), kDefaultProfileKeys[i].end(),
-                      section.begin() + base + profile::kKeySize * i);
+            std::copy(bytes.begin(), bytes.end(), section.begin() + base + profile::kKeySize * i);
     }
     StampSectionCheck(section);
     return section;

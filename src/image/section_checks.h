@@ -5,6 +5,7 @@
 // the caller learns whether a repair happened (the command-line tool prints it).
 
 #include "common/bytes.h"
+#include "common/key_function_code.h"
 #include "image/image_layout.h"
 
 #include <array>
@@ -60,16 +61,16 @@ std::array<std::uint8_t, 11> DefaultFireKeySection();
 
 // The nine default button codes of either key mode: left, middle, right, back and forward
 // clicks, DPI loop, key mode switch, desktop (Win+D) and LED on/off.
-inline constexpr std::array<std::array<std::uint8_t, 3>, 9> kDefaultProfileKeys = {{
-    {0x01, 0x01, 0x00},
-    {0x01, 0x04, 0x00},
-    {0x01, 0x02, 0x00},
-    {0x01, 0x08, 0x00},
-    {0x01, 0x10, 0x00},
-    {0x05, 0x00, 0x00},
-    {0x0F, 0x00, 0x00},
-    {0x02, 0x08, 0x07},
-    {0x09, 0x00, 0x00},
+inline constexpr std::array<KeyFunctionCode, 9> kDefaultProfileKeys = {{
+    {KeyFunctionType::MouseButton, 0x01, 0x00},
+    {KeyFunctionType::MouseButton, 0x04, 0x00},
+    {KeyFunctionType::MouseButton, 0x02, 0x00},
+    {KeyFunctionType::MouseButton, 0x08, 0x00},
+    {KeyFunctionType::MouseButton, 0x10, 0x00},
+    {KeyFunctionType::DpiLoop, 0x00, 0x00},
+    {KeyFunctionType::KeyModeSwitch, 0x00, 0x00},
+    {KeyFunctionType::Keyboard, kModifierWin, 0x07},
+    {KeyFunctionType::LedSwitch, 0x00, 0x00},
 }};
 
 } // namespace orln7a

@@ -7,7 +7,7 @@
 // The text of the edit box is edited step by step, exactly as the dialog always has, rather
 // than rebuilt from the state: unchecking a box removes its word from whatever the text is.
 
-#include "keys/key_function_code.h"
+#include "common/key_function_code.h"
 
 #include <array>
 #include <cstdint>

@@ -8,10 +8,10 @@
 // profile2KeyTexts) and as three bytes in the working copy. Every change here writes both, so
 // that they always agree; the profile check byte is stamped with every change.
 
+#include "common/key_function_code.h"
 #include "common/result.h"
 #include "image/image_layout.h"
 #include "image/settings_store.h"
-#include "keys/key_function_code.h"
 #include "keys/key_function_name.h"
 #include "oem/language.h"
 

@@ -1,6 +1,7 @@
 #include "keys/key_function_name.h"
 
 #include "keys/key_function_table.h"
+#include "keys/macro_reference.h"
 #include "keys/usage_tables.h"
 
 namespace orln7a {

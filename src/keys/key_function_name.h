@@ -4,7 +4,7 @@
 // keyboard codes are composed from modifier words and the key's name; macro and fire macro
 // codes are named after the macro or gun-key slot they refer to.
 
-#include "keys/key_function_code.h"
+#include "common/key_function_code.h"
 #include "oem/language.h"
 
 #include <functional>

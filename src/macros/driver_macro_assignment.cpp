@@ -1,5 +1,7 @@
 #include "macros/driver_macro_assignment.h"
 
+#include "keys/macro_reference.h"
+
 #include <algorithm>
 
 namespace orln7a {

@@ -8,8 +8,8 @@
 // (CheckLeftClickRule), this step, the macro's name into entry `position` of the macro name
 // list, and the code stored for the button (AssignButtonCode).
 
+#include "common/key_function_code.h"
 #include "common/result.h"
-#include "keys/key_function_code.h"
 #include "macros/macro_library.h"
 
 #include <cstddef>

@@ -11,8 +11,7 @@ constexpr int kSlotCheckedCount = 4; // slots 5 and 6 are taken as they are
 // The slot a button code plays, if it is a macro code with a slot identifier.
 std::optional<int> SlotOfCode(std::string_view text) {
     const auto code = ParseKeyFunctionCode(text);
-    if (!code || (code->Type() != KeyFunctionType::Macro &&
-                  code->Type() != KeyFunctionType::MacroUntilRelease))
+    if (!code || !code->IsMacro())
         return std::nullopt;
     return BaseMacroSlotOfId(code->Parameter());
 }

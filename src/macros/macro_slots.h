@@ -5,7 +5,8 @@
 // the slot block's length byte. Area 0x0500 holds the fire macros, so no slot lives there.
 
 #include "common/bytes.h"
-#include "keys/key_function_code.h"
+#include "common/key_function_code.h"
+#include "keys/macro_reference.h"
 #include "macros/macro_content.h"
 
 #include <array>

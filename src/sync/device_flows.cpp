@@ -1,6 +1,7 @@
 #include "sync/device_flows.h"
 
 #include "common/files.h"
+#include "common/key_function_code.h"
 #include "image/default_images.h"
 #include "image/image_codec.h"
 #include "image/profile_file.h"
@@ -120,7 +121,7 @@ Status DeviceFlows::WriteMacroSlots(DeviceSession& session) {
     for (const auto* texts : {&state_.store.profile1KeyTexts, &state_.store.profile2KeyTexts}) {
         for (const auto& text : *texts) {
             const auto code = ParseKeyFunctionCode(text);
-            if (code && (code->type == 0x06 || code->type == 0x0E))
+            if (code && code->IsMacro())
                 used.insert(code->Parameter());
         }
     }

@@ -2,6 +2,7 @@
 // the four driver-mode bytes (command 0x09).
 
 #include "common/files.h"
+#include "common/key_function_code.h"
 #include "device/driver_channel.h"
 #include "image/default_images.h"
 #include "image/driver_image_layout.h"
@@ -25,14 +26,15 @@ Error DriverNotFound(const Error& cause) {
     return MakeError("Str020", cause.detail);
 }
 
-// Records of assigned driver macros the keys refer to: the largest macro parameter of types
-// 0x06 and 0x0E (the rapid-fire key 0600F0 excepted) names the last record.
+// Records of assigned driver macros the keys refer to: the largest parameter of a macro code
+// (the rapid-fire key excepted) names the last record.
 std::size_t DriverMacroCount(const SettingsStore& store) {
+    const std::string rapidFire = FormatKeyFunctionCode(kRapidFireCode);
     int largest = 0;
     for (const auto* texts : {&store.profile1KeyTexts, &store.profile2KeyTexts}) {
         for (const auto& text : *texts) {
             const auto code = ParseKeyFunctionCode(text);
-            if (!code || (code->type != 0x06 && code->type != 0x0E) || text == "0600F0")
+            if (!code || !code->IsMacro() || text == rapidFire)
                 continue;
             largest = std::max<int>(largest, code->Parameter());
         }

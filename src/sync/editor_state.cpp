@@ -1,8 +1,8 @@
 #include "sync/editor_state.h"
 
+#include "common/key_function_code.h"
 #include "image/default_images.h"
 #include "image/image_codec.h"
-#include "keys/key_function_code.h"
 
 namespace orln7a {
 
@@ -11,9 +11,9 @@ std::optional<std::uint8_t> AimIndexOfKeys(const WorkingCopy& copy) {
     std::optional<std::uint8_t> index;
     for (int mode = 0; mode < 2; ++mode) {
         for (std::size_t button = 0; button < profile::kKeysPerMode; ++button) {
-            const KeyCode code = ProfileKey(copy, mode, button);
-            if (code[0] == static_cast<std::uint8_t>(KeyFunctionType::Aim))
-                index = code[1];
+            const KeyFunctionCode code = ProfileKey(copy, mode, button);
+            if (code.Type() == KeyFunctionType::Aim)
+                index = code.p1;
         }
     }
     return index;

@@ -8,8 +8,8 @@ namespace {
 
 TEST(FireMacroTablesTest, DefaultsAreWhatTheShippedImagesCarry) {
     const FireMacroTables defaults = DefaultFireMacroTables();
-    EXPECT_EQ(defaults.keys[0], (FireMacroKey{0x0E, 0x05, 0x01}));
-    EXPECT_EQ(defaults.keys[9], (FireMacroKey{0x0E, 0x05, 0xD9}));
+    EXPECT_EQ(defaults.keys[0], (KeyFunctionCode{0x0E, 0x05, 0x01}));
+    EXPECT_EQ(defaults.keys[9], (KeyFunctionCode{0x0E, 0x05, 0xD9}));
     EXPECT_EQ(defaults.colors[6], (FireMacroColor{0xFF, 0x80, 0x00}));
     for (const char* name : {"ORLN5XData_Cfg1", "ORLN5XData_Cfg2", "ORLN5XData_Cfg3"}) {
         const auto image = DataResourceBytes(name);
@@ -21,7 +21,7 @@ TEST(FireMacroTablesTest, DefaultsAreWhatTheShippedImagesCarry) {
 
 TEST(FireMacroTablesTest, EncodeWritesOnlyTheTablesAndDecodesBack) {
     FireMacroTables tables = DefaultFireMacroTables();
-    tables.keys[3][0] = kFireKeyTypePlayToEnd;
+    tables.keys[3] = {KeyFunctionType::FireRecord, tables.keys[3].p1, tables.keys[3].p2};
     tables.yOffsets[4] = YOffsetPair::FromOffset(-7);
     tables.colors[9] = {1, 2, 3};
     Bytes image(2048, 0xAA);

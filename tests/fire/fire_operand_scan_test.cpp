@@ -172,14 +172,14 @@ TEST(FireOperandScanTest, EditsWithoutAPlaceToWriteAreRefused) {
 TEST(FireOperandScanTest, ReleaseModeSwitchLeavesTheCheckAndAddressAlone) {
     FireMacroRecord record = Record(1, kRecoil);
     const FireMacroRecord before = record;
-    FireMacroKey key = FireMacroKeyFor(3, true);
+    KeyFunctionCode key = FireMacroKeyFor(3, true);
     SetFireReleaseMode(record, key, false);
     EXPECT_EQ(record.releaseMode, 0);
-    EXPECT_EQ(key, (FireMacroKey{0x0B, 0x05, 0x31}));
+    EXPECT_EQ(key, (KeyFunctionCode{0x0B, 0x05, 0x31}));
     EXPECT_EQ(record.ByteAt(13), before.ByteAt(13));
     SetFireReleaseMode(record, key, true);
     EXPECT_EQ(record, before);
-    EXPECT_EQ(key, (FireMacroKey{0x0E, 0x05, 0x31}));
+    EXPECT_EQ(key, (KeyFunctionCode{0x0E, 0x05, 0x31}));
 }
 
 TEST(FireOperandScanTest, YOffsetKeepsTheSumOfYAndOffsetInRange) {

@@ -1,6 +1,7 @@
 #include "fire/gun_key_list.h"
 
 #include "common/files.h"
+#include "common/key_function_code.h"
 
 #include <gtest/gtest.h>
 
@@ -9,11 +10,12 @@
 namespace orln7a {
 namespace {
 
-Bytes ListBytes(std::initializer_list<FireMacroKey> slots) {
+Bytes ListBytes(std::initializer_list<KeyFunctionCode> slots) {
     Bytes bytes(kGunKeyListSize, 0);
     std::size_t i = 0;
     for (const auto& slot : slots) {
-        std::copy(slot.begin(), slot.end(), bytes.begin() + 3 * i);
+        const auto code = slot.ToBytes();
+        std::copy(code.begin(), code.end(), bytes.begin() + 3 * i);
         ++i;
     }
     return bytes;

@@ -19,7 +19,8 @@ TEST(GunPresetsTest, CodesFollowTheGunAndTheBrandCounts) {
         const auto preset = FindGunPreset(c.gun);
         ASSERT_TRUE(preset);
         const auto code = GunFireCode(*preset, c.gun6Num, c.gun7Num);
-        EXPECT_EQ(FireCodeText(code), c.code) << c.gun << " " << c.gun6Num << " " << c.gun7Num;
+        EXPECT_EQ(FormatKeyFunctionCode(code), c.code)
+            << c.gun << " " << c.gun6Num << " " << c.gun7Num;
         EXPECT_TRUE(IsFireMacroCode(code));
     }
 }

@@ -127,7 +127,7 @@ TEST(DriverMode, LoadingTheDriverImageChecksSectionsAndRestoresTheRapidFireKey) 
     ASSERT_TRUE(report);
     EXPECT_EQ(report->parameterA, CheckOutcome::Ok);
     EXPECT_EQ(report->profile, CheckOutcome::Ok);
-    EXPECT_EQ(ProfileKey(copy, 1, 3), kRapidFireKey);
+    EXPECT_EQ(ProfileKey(copy, 1, 3), kRapidFireCode);
     EXPECT_EQ(copy.fireKey[10], 0);
     EXPECT_EQ(copy.fireMacroColorTable, before.fireMacroColorTable);
 
@@ -174,8 +174,8 @@ TEST(DriverMode, WritingTakesOnlyTheDriverFieldsAndStampsTheChecks) {
     EXPECT_EQ(sections.parameterA[0], before.parameterA[0] & ~0x05);
     EXPECT_EQ(sections.parameterA.begin()[1], before.parameterA[1]);
     EXPECT_TRUE(SectionCheckPasses(sections.profile));
-    EXPECT_EQ(ProfileKey(copy, 0, 2), (KeyCode{0x0E, 0x00, 0xF0}));
-    EXPECT_EQ(ProfileKey(copy, 0, 3), (KeyCode{0x0A, 0x07, 0x00}));
+    EXPECT_EQ(ProfileKey(copy, 0, 2), (KeyFunctionCode{0x0E, 0x00, 0xF0}));
+    EXPECT_EQ(ProfileKey(copy, 0, 3), (KeyFunctionCode{0x0A, 0x07, 0x00}));
     EXPECT_EQ(sections.profile, copy.profile);
     EXPECT_EQ(copies.profile, copy.profile);
 
@@ -204,7 +204,7 @@ TEST(DriverMode, WritingTakesOnlyTheDriverFieldsAndStampsTheChecks) {
     const auto report = LoadDriverImageIntoWorkingCopy(image, again);
     ASSERT_TRUE(report);
     EXPECT_EQ(report->parameterA, CheckOutcome::Ok);
-    EXPECT_EQ(ProfileKey(again, 0, 2), kRapidFireKey);
+    EXPECT_EQ(ProfileKey(again, 0, 2), kRapidFireCode);
 }
 
 TEST(DriverMode, DefaultAndFileLoadsFillTheDriverCopies) {

@@ -431,8 +431,8 @@ TEST(ImageCodec, ProfileKeyTexts) {
     store.profile2KeyTexts[0] = "01010"; // no code: left as it was
     store.profile2KeyTexts[2] = "0G0000";
     const WorkingCopy built = Build(store, copy);
-    EXPECT_EQ(ProfileKey(built, 0, 1), (KeyCode{0x0A, 0x05, 0x00}));
-    EXPECT_EQ(ProfileKey(built, 1, 8), (KeyCode{0x06, 0x00, 0xF0}));
+    EXPECT_EQ(ProfileKey(built, 0, 1), (KeyFunctionCode{0x0A, 0x05, 0x00}));
+    EXPECT_EQ(ProfileKey(built, 1, 8), (KeyFunctionCode{0x06, 0x00, 0xF0}));
     EXPECT_EQ(ProfileKey(built, 1, 0), ProfileKey(copy, 1, 0));
     EXPECT_EQ(ProfileKey(built, 1, 2), ProfileKey(copy, 1, 2));
     EXPECT_EQ(built.profile[0x1B + 3 * 8], 0x06); // image offset 0x73
@@ -445,17 +445,17 @@ TEST(ImageCodec, AimAndDriverFireKeyRewrites) {
     SetProfileKey(copy, 0, 3, {0x06, 0x00, 0xF0});
     SetProfileKey(copy, 1, 3, {0x06, 0x01, 0x21}); // a macro, not the rapid-fire key
     ApplyAimIndex(copy, 4);
-    EXPECT_EQ(ProfileKey(copy, 0, 2), (KeyCode{0x0A, 0x04, 0x00}));
-    EXPECT_EQ(ProfileKey(copy, 1, 4), (KeyCode{0x0A, 0x04, 0x00}));
+    EXPECT_EQ(ProfileKey(copy, 0, 2), (KeyFunctionCode{0x0A, 0x04, 0x00}));
+    EXPECT_EQ(ProfileKey(copy, 1, 4), (KeyFunctionCode{0x0A, 0x04, 0x00}));
 
     ApplyDriverFireKeyTypes(copy, true);
-    EXPECT_EQ(ProfileKey(copy, 0, 3), (KeyCode{0x0E, 0x00, 0xF0}));
-    EXPECT_EQ(ProfileKey(copy, 1, 3), (KeyCode{0x06, 0x01, 0x21}));
+    EXPECT_EQ(ProfileKey(copy, 0, 3), (KeyFunctionCode{0x0E, 0x00, 0xF0}));
+    EXPECT_EQ(ProfileKey(copy, 1, 3), (KeyFunctionCode{0x06, 0x01, 0x21}));
     RestoreDriverFireKeys(copy);
-    EXPECT_EQ(ProfileKey(copy, 0, 3), kRapidFireKey);
+    EXPECT_EQ(ProfileKey(copy, 0, 3), kRapidFireCode);
     ApplyDriverFireKeyTypes(copy, true);
     ApplyDriverFireKeyTypes(copy, false);
-    EXPECT_EQ(ProfileKey(copy, 0, 3), kRapidFireKey);
+    EXPECT_EQ(ProfileKey(copy, 0, 3), kRapidFireCode);
 }
 
 // Whatever the image, reading what was built gives the same holders, building again changes

@@ -62,7 +62,8 @@ TEST_F(ButtonAssignmentTest, CodeGoesIntoTheTextListAndTheImageInStep) {
         const std::string text = FormatKeyFunctionCode(c.code);
         EXPECT_EQ(KeyModeTexts(store, c.keyMode)[std::size_t(c.button - 1)], text);
         // The working copy agrees with the text before any build, check byte included.
-        EXPECT_EQ(KeyCodeText(ProfileKey(copy, c.keyMode - 1, std::size_t(c.button - 1))), text);
+        EXPECT_EQ(FormatKeyFunctionCode(ProfileKey(copy, c.keyMode - 1, std::size_t(c.button - 1))),
+                  text);
         EXPECT_TRUE(SectionCheckPasses(SectionBytes(copy, ImageSection::Profile)));
 
         const DataBuf image = Built();
@@ -142,7 +143,7 @@ TEST_F(ButtonAssignmentTest, EveryAimButtonTakesTheSharedIndexInTextAndImage) {
     for (const auto& [keyMode, button] : {std::pair{1, 3}, {2, 5}, {2, 7}}) {
         const auto at = std::size_t(button - 1);
         EXPECT_EQ(KeyModeTexts(store, keyMode)[at], "0A0700") << keyMode << "/" << button;
-        EXPECT_EQ(ProfileKey(copy, keyMode - 1, at), (KeyCode{0x0A, 0x07, 0x00}));
+        EXPECT_EQ(ProfileKey(copy, keyMode - 1, at), (KeyFunctionCode{0x0A, 0x07, 0x00}));
     }
     EXPECT_EQ(store.profile1KeyTexts[0], "010100");
     EXPECT_TRUE(SectionCheckPasses(SectionBytes(copy, ImageSection::Profile)));

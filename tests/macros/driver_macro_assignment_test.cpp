@@ -1,3 +1,4 @@
+#include "keys/macro_reference.h"
 #include "macros/driver_macro_assignment.h"
 
 #include <gtest/gtest.h>

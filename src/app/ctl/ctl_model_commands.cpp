@@ -4,6 +4,7 @@
 #include "app/ctl/ctl_show.h"
 
 #include "common/files.h"
+#include "common/key_function_code.h"
 #include "keys/key_function_name.h"
 #include "macros/macro_content.h"
 #include "oem/resource_catalogue.h"

@@ -1,6 +1,7 @@
 #include "app/ctl/ctl_show.h"
 
 #include "app/ctl/ctl_common.h"
+#include "common/key_function_code.h"
 #include "fire/fire_macro_record.h"
 #include "image/driver_image_layout.h"
 #include "image/driver_mode.h"

@@ -5,7 +5,6 @@
 // compares those texts, so only the formatter here ever produces them.
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -44,40 +43,35 @@ struct KeyFunctionCode {
     std::uint8_t p1 = 0;
     std::uint8_t p2 = 0;
 
+    constexpr KeyFunctionCode() = default;
+    // The three bytes as the mouse holds them, whatever the type byte.
+    constexpr KeyFunctionCode(std::uint8_t typeByte, std::uint8_t first, std::uint8_t second)
+        : type(typeByte), p1(first), p2(second) {}
+    constexpr KeyFunctionCode(KeyFunctionType kind, std::uint8_t first, std::uint8_t second)
+        : type(static_cast<std::uint8_t>(kind)), p1(first), p2(second) {}
+
     constexpr KeyFunctionType Type() const { return static_cast<KeyFunctionType>(type); }
     // Macro references and consumer usages: p1 is the high byte.
     constexpr std::uint16_t Parameter() const { return static_cast<std::uint16_t>(p1 << 8 | p2); }
+    // Either kind of macro code (06 or 0E), the rapid-fire key included.
+    constexpr bool IsMacro() const {
+        return Type() == KeyFunctionType::Macro || Type() == KeyFunctionType::MacroUntilRelease;
+    }
+    // The bytes in the order the image stores them.
+    constexpr std::array<std::uint8_t, 3> ToBytes() const { return {type, p1, p2}; }
+
     friend constexpr bool operator==(const KeyFunctionCode&, const KeyFunctionCode&) = default;
 };
 
 constexpr KeyFunctionCode MakeKeyFunctionCode(KeyFunctionType type, std::uint16_t parameter) {
-    return {static_cast<std::uint8_t>(type), static_cast<std::uint8_t>(parameter >> 8),
+    return {type, static_cast<std::uint8_t>(parameter >> 8),
             static_cast<std::uint8_t>(parameter & 0xFF)};
 }
 
 // "0600F0" and friends: two upper-case hex digits per byte, in byte order.
 std::string FormatKeyFunctionCode(KeyFunctionCode code);
-// Exactly six hex digits, read two at a time; anything else is no code at all.
+// Exactly six hex digits (either case), read two at a time; anything else is no code at all.
 std::optional<KeyFunctionCode> ParseKeyFunctionCode(std::string_view text);
-
-// The rapid-fire key is the macro code with this reference ("0600F0").
-inline constexpr std::uint16_t kRapidFireReference = 0x00F0;
-inline constexpr KeyFunctionCode kRapidFireKeyCode =
-    MakeKeyFunctionCode(KeyFunctionType::Macro, kRapidFireReference);
-
-// Identifiers of the six macro slots of the mouse, slot 1 first: the device address of each
-// slot's length byte. Area 0x0500 holds the fire macros, hence no 0x0521.
-inline constexpr std::array<std::uint16_t, 6> BaseMacroSlotIds = {0x0121, 0x0221, 0x0321,
-                                                                  0x0421, 0x0621, 0x0721};
-// Slot number 1..6 of a slot identifier.
-std::optional<int> BaseMacroSlotOfId(std::uint16_t id);
-
-// In driver mode macro n (0-based) of the assigned driver macros is referenced by the address
-// of its content in the driver's macro memory, 0x0120 + 2048 * n. Only n up to 31 fit the
-// 16-bit parameter; larger positions have no reference rather than one that wraps onto macro 0.
-inline constexpr std::size_t kDriverMacroReferenceCount = 32;
-std::optional<std::uint16_t> DriverMacroReference(std::size_t position);
-std::optional<std::size_t> DriverMacroPosition(std::uint16_t reference);
 
 // The code of a macro button: type 06 plays the macro to its end, 0E stops it on release.
 constexpr KeyFunctionCode MacroKeyFunctionCode(bool stopOnRelease, std::uint16_t reference) {
@@ -85,15 +79,24 @@ constexpr KeyFunctionCode MacroKeyFunctionCode(bool stopOnRelease, std::uint16_t
         stopOnRelease ? KeyFunctionType::MacroUntilRelease : KeyFunctionType::Macro, reference);
 }
 
-// The AIM code for an index into the DPI value list.
+// The rapid-fire key is the macro code with this reference: "0600F0".
+inline constexpr std::uint16_t kRapidFireReference = 0x00F0;
+inline constexpr KeyFunctionCode kRapidFireCode = MacroKeyFunctionCode(false, kRapidFireReference);
+
+// The AIM code for an index into the DPI value list: "0A" + index + "00".
 constexpr KeyFunctionCode AimKeyFunctionCode(std::uint8_t dpiIndex) {
-    return {static_cast<std::uint8_t>(KeyFunctionType::Aim), dpiIndex, 0};
+    return {KeyFunctionType::Aim, dpiIndex, 0};
 }
 
-// The driver stores a rapid-fire key with continuous fire as "0E00F0"; the editor reads every
-// rapid-fire key back as "0600F0" so that it is named and compared as the one rapid-fire code.
+// The rapid-fire key as the driver stores it: "0E00F0" for continuous fire, else "0600F0".
+constexpr KeyFunctionCode DriverRapidFireCode(bool continuous) {
+    return MacroKeyFunctionCode(continuous, kRapidFireReference);
+}
+
+// The editor reads every rapid-fire key back from the driver as "0600F0", so that it is named
+// and compared as the one rapid-fire code.
 constexpr KeyFunctionCode DriverCodeAsRead(KeyFunctionCode stored) {
-    return stored == MacroKeyFunctionCode(true, kRapidFireReference) ? kRapidFireKeyCode : stored;
+    return stored == DriverRapidFireCode(true) ? kRapidFireCode : stored;
 }
 
 } // namespace orln7a
