@@ -88,27 +88,30 @@ QWidget* AssignmentPage::MenuWidget(std::string_view name) const {
 }
 
 void AssignmentPage::RefreshFromStore() {
+    // A menu's button may show another function now, or its entries another language.
+    HideAllMenu();
     RefreshKeyCaptions();
     RefreshLongPressOptions();
     // The last row of the main menu, "Fire Macro", shows only in the key mode 2 view of a brand
     // with the gun display.
     const OemSettings& oem = ctx_.state.oem.settings;
-    if (QWidget* main = menus_.front().panel)
-        main->resize(main->width(), ViewedKeyMode() == 2 && oem.gdEnable
-                                        ? oem.mainPnlHeightWithGun
-                                        : oem.mainPnlHeightWithNoGun);
-}
-
-KeyNameSources AssignmentPage::NameSources() const {
-    KeyNameSources sources;
-    sources.eepromMode = ctx_.state.eepromMode();
-    sources.macroNames = ctx_.state.slotNameList;
-    return sources;
+    QWidget* main = menus_.front().panel;
+    if (main == nullptr)
+        return;
+    main->resize(main->width(), ViewedKeyMode() == 2 && oem.gdEnable ? oem.mainPnlHeightWithGun
+                                                                     : oem.mainPnlHeightWithNoGun);
+    // A row the height cuts off is not shown at all, rather than as a sliver.
+    for (QWidget* row : main->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        row->setVisible(row->geometry().bottom() < main->height() - 1);
 }
 
 void AssignmentPage::RefreshKeyCaptions() {
-    const auto names =
-        ButtonNames(ctx_.state.store, ViewedKeyMode(), ctx_.language(), NameSources());
+    // Macro buttons are named from the slot names, or in driver mode from the driver macros.
+    const std::vector<std::string> macroNames = MacroButtonNames(ctx_.state);
+    KeyNameSources sources;
+    sources.eepromMode = ctx_.state.eepromMode();
+    sources.macroNames = macroNames;
+    const auto names = ButtonNames(ctx_.state.store, ViewedKeyMode(), ctx_.language(), sources);
     for (std::size_t k = 0; k < keys_.size(); ++k)
         if (keys_[k])
             keys_[k]->setText(QString::fromStdString(names[k]));

@@ -20,7 +20,6 @@ class QListWidget;
 namespace orln7a {
 
 class SkinLabel;
-struct KeyNameSources;
 
 class AssignmentPage : public QObject, public PageController {
     Q_OBJECT
@@ -68,7 +67,6 @@ private:
     QWidget* MenuWidget(std::string_view name) const;
     void ApplyAssemblyKey(const AssemblyKeyResult& result);
     void RefreshLongPressOptions();
-    KeyNameSources NameSources() const;
     int ViewedKeyMode() const { return ctx_.view.keyModeShown() + 1; }
 
     PageContext ctx_;

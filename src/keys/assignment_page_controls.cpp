@@ -16,7 +16,7 @@ namespace {
 
 using K = ControlKind;
 
-constexpr int kMenuRow = 24;    // rows of the main menu: 7 fit the shorter height, 8 the taller
+constexpr int kMenuRow = 23;    // rows of the main menu: 7 fit the shorter height, 8 the taller
 constexpr int kSubMenuRow = 25; // rows of the other menus
 constexpr int kMenuWidth = 180;
 

@@ -34,6 +34,15 @@ void LoadImageIntoEditors(EditorState& state, const DataBuf& image, bool withMem
     state.aimIndex = AimIndexOfKeys(state.copy);
 }
 
+std::vector<std::string> MacroButtonNames(const EditorState& state) {
+    if (state.eepromMode())
+        return {state.slotNameList.begin(), state.slotNameList.end()};
+    std::vector<std::string> names;
+    for (const DriverMacroRecord& macro : state.assignedDriverMacros)
+        names.push_back(MacroNameText(macro.name));
+    return names;
+}
+
 void InitNoDevice(EditorState& state) {
     if (const auto image = DefaultImage(0))
         state.dataBuf = *image;

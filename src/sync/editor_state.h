@@ -61,6 +61,10 @@ EditorState MakeEditorState(const LoadedOemSettings& oem, std::string dataFolder
 // With `withMemory`, the macro slots and the fire macro area are taken from the image too.
 void LoadImageIntoEditors(EditorState& state, const DataBuf& image, bool withMemory);
 
+// The names a macro button is called by: the slot names in EEPROM modes, the assigned driver
+// macros' names, in their order, in driver mode.
+std::vector<std::string> MacroButtonNames(const EditorState& state);
+
 // `InitNoDevice`: default image 1 into DataBuf and every editor, the macro lists cleared.
 void InitNoDevice(EditorState& state);
 

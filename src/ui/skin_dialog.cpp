@@ -89,7 +89,12 @@ QCheckBox* SkinDialog::AddCheck(const QString& name, const QString& caption, Pix
     auto* box = new QCheckBox(caption, this);
     box->setObjectName(name);
     box->move(at.x, at.y);
-    box->setStyleSheet("QCheckBox{color:" + ColourCss(layout_.text) + ";background:transparent;}");
+    box->setStyleSheet("QCheckBox{color:" + ColourCss(layout_.text) +
+                       ";background:transparent;spacing:6px;}"
+                       "QCheckBox::indicator{width:12px;height:12px;border:1px solid "
+                       "rgb(120,124,134);background:rgba(0,0,0,90);}"
+                       "QCheckBox::indicator:checked{background:" +
+                       ColourCss(layout_.editText) + ";}");
     box->adjustSize();
     // Clicking a box leaves the keyboard with the edit.
     box->setFocusPolicy(Qt::NoFocus);

@@ -3,8 +3,8 @@
 #include "app/loading_window.h"
 #include "app/tform1.h"
 #include "device/simulated_backend.h"
-#include "test_dialogs.h"
 #include "oem/oem_settings.h"
+#include "test_dialogs.h"
 #include "ui/skin_label.h"
 
 #include <QSignalSpy>

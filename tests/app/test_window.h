@@ -39,6 +39,13 @@ struct Window {
         QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
     }
     QString Caption(const QString& name) { return c().CaptionOf(name); }
+    // The pointer enters the widget with that name.
+    void Hover(const QString& name) {
+        QWidget* w = c().Find(name);
+        QVERIFY2(w, qPrintable(name));
+        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QCoreApplication::sendEvent(w, &enter);
+    }
 
     FakeClock* clock = nullptr;
     std::shared_ptr<SimulatedMouse> mouse;
