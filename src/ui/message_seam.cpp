@@ -1,5 +1,6 @@
 #include "ui/message_seam.h"
 
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -27,6 +28,9 @@ public:
     }
     QString AskSaveFileName(QWidget* parent, const QString& filter) override {
         return QFileDialog::getSaveFileName(parent, {}, {}, filter);
+    }
+    QColor AskColour(QWidget* parent, const QColor& initial) override {
+        return QColorDialog::getColor(initial, parent);
     }
 };
 

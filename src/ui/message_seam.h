@@ -3,6 +3,7 @@
 // Every message box and file dialog of the editor goes through this seam, so tests answer them
 // instead of blocking on a modal window.
 
+#include <QColor>
 #include <QString>
 #include <functional>
 
@@ -18,6 +19,8 @@ public:
     // A file to open or save; empty when the user cancelled.
     virtual QString AskOpenFileName(QWidget* parent, const QString& filter) = 0;
     virtual QString AskSaveFileName(QWidget* parent, const QString& filter) = 0;
+    // A colour, starting from `initial`; an invalid colour when the user cancelled.
+    virtual QColor AskColour(QWidget* parent, const QColor& initial) = 0;
 };
 
 // The seam in use; the default shows real dialogs.

@@ -16,10 +16,12 @@ public:
     void ShowMessage(QWidget*, const QString&, const QString& text) override { messages << text; }
     QString AskOpenFileName(QWidget*, const QString&) override { return openAnswer; }
     QString AskSaveFileName(QWidget*, const QString&) override { return saveAnswer; }
+    QColor AskColour(QWidget*, const QColor&) override { return colourAnswer; }
 
     QStringList messages;
     QString openAnswer;
     QString saveAnswer;
+    QColor colourAnswer; // invalid: cancelled
 };
 
 } // namespace orln7a::testing
