@@ -65,7 +65,9 @@ json MacroJson(int slot, const MacroName& name, const DecodedMacro& macro) {
             {"lines", lines}};
 }
 
-json KeysJson(const SettingsStore& store) {
+// Macro buttons are named as the window names them: from the slot names, or in driver mode
+// from the driver macros' names.
+json KeysJson(const SettingsStore& store, const KeyNameSources& sources) {
     json keys = {{"mode", store.keyMode < 0 ? json(nullptr) : json(store.keyMode + 1)}};
     for (int mode = 1; mode <= 2; ++mode) {
         const auto& texts = mode == 1 ? store.profile1KeyTexts : store.profile2KeyTexts;
@@ -73,7 +75,7 @@ json KeysJson(const SettingsStore& store) {
         json names = json::array();
         for (const auto& text : texts) {
             codes.push_back(text);
-            names.push_back(GetKeyFunctionName(text, English()));
+            names.push_back(GetKeyFunctionName(text, English(), sources));
         }
         keys["profile" + std::to_string(mode)] = codes;
         keys["names" + std::to_string(mode)] = names;
@@ -87,7 +89,8 @@ json AimIndex(const WorkingCopy& copy) {
     return index ? json(*index) : json(nullptr);
 }
 
-json DescribeStore(const SettingsStore& store, const WorkingCopy& copy) {
+json DescribeStore(const SettingsStore& store, const WorkingCopy& copy,
+                   const KeyNameSources& sources) {
     json levels = json::array();
     const int count = store.cpiStep < 0 ? 0 : store.cpiStep + 2;
     for (int i = 0; i < count && i < 7; ++i) {
@@ -121,7 +124,7 @@ json DescribeStore(const SettingsStore& store, const WorkingCopy& copy) {
           {"step", NumberText(store.mcuLedCrtStep)},
           {"full_brightness", OptionalBool(store.mcuLedFullBrightness)},
           {"modes_offered", offered}}},
-        {"keys", KeysJson(store)},
+        {"keys", KeysJson(store, sources)},
         {"aim_index", AimIndex(copy)},
         {"rapid_fire",
          {{"continuous", store.isFireContinue},
@@ -148,11 +151,14 @@ json DescribeParameterImage(const DataBuf& image) {
     const WorkingCopy copy = LoadWorkingCopy(image, &report);
     SettingsStore store;
     ReadImageIntoStore(copy, store);
-    json out = DescribeStore(store, copy);
+    const MacroSlots macroSlots = ReadAndRefreshMacro(image);
+    const auto slotNames = RefreshMacroName(macroSlots);
+    KeyNameSources sources;
+    sources.macroNames = slotNames;
+    json out = DescribeStore(store, copy, sources);
     out["sections"] = SectionsJson(report);
 
     json slots = json::array();
-    const MacroSlots macroSlots = ReadAndRefreshMacro(image);
     for (int slot = 1; slot <= kBaseMacroSlotCount; ++slot) {
         const MacroEntry& entry = macroSlots[static_cast<std::size_t>(slot - 1)];
         slots.push_back(MacroJson(slot, entry.name, DecodeMacroContent(entry.block)));
@@ -186,10 +192,8 @@ Result<json> DescribeDriverImage(ByteView image) {
     DriverModeBytes mode{};
     std::copy_n(image.begin() + driver_layout::kModeBytes, mode.size(), mode.begin());
     ReadDriverImageIntoStore(copy, mode, store);
-    json out = DescribeStore(store, copy);
-    out["sections"] = SectionsJson(*report);
-
     json slots = json::array();
+    std::vector<std::string> macroNames;
     for (std::size_t at = driver_layout::kMacros, n = 1;
          at + kDriverMacroRecordSize <= image.size(); at += kDriverMacroRecordSize, ++n) {
         DriverMacroRecord record;
@@ -198,9 +202,15 @@ Result<json> DescribeDriverImage(ByteView image) {
             break;
         std::copy_n(image.begin() + at + kMacroNameSize, kDriverMacroContentSize,
                     record.content.begin());
+        macroNames.push_back(MacroNameText(record.name));
         slots.push_back(
             MacroJson(static_cast<int>(n), record.name, DecodeMacroContent(record.content)));
     }
+    KeyNameSources sources;
+    sources.eepromMode = false;
+    sources.macroNames = macroNames;
+    json out = DescribeStore(store, copy, sources);
+    out["sections"] = SectionsJson(*report);
     out["macro_slots"] = slots;
     out["fire_records"] = json::array(); // the driver keeps no fire macros
     return out;
