@@ -1,11 +1,14 @@
 // orln7a-demo-shots: starts the editor window against the simulated mouse, as the editor does,
 // and saves a picture of each page of each display set into a folder, so the program can be seen
-// working on a machine without a screen.
+// working on a machine without a screen. With --scenario it runs the window through the steps
+// of a scenario file instead (README, "Scenarios").
 //
 //   orln7a-demo-shots OUTPUT_DIR
+//   orln7a-demo-shots --scenario FILE
 
 #include "app/display_set.h"
 #include "app/navigation.h"
+#include "app/scenario_runner.h"
 #include "app/tform1.h"
 #include "device/simulated_backend.h"
 #include "oem/oem_settings.h"
@@ -17,8 +20,11 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: orln7a-demo-shots OUTPUT_DIR\n");
+    if (argc == 3 && QString::fromLocal8Bit(argv[1]) == "--scenario")
+        return orln7a::RunScenario(QString::fromLocal8Bit(argv[2]));
+    if (argc != 2 || QString::fromLocal8Bit(argv[1]).startsWith("--")) {
+        std::fprintf(stderr, "usage: orln7a-demo-shots OUTPUT_DIR\n"
+                             "       orln7a-demo-shots --scenario FILE\n");
         return 2;
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
