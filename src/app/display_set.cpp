@@ -1,6 +1,7 @@
 #include "app/display_set.h"
 
 #include "app/navigation.h"
+#include "app/settings_overrides.h"
 #include "app/tform1.h"
 #include "oem/control_families.h"
 #include "oem/language_captions.h"
@@ -105,10 +106,11 @@ void DisplaySet::LoadSkinImages() {
 
 Status DisplaySet::ApplyDisplaySet() {
     const int n = form_.navigation().view().displaySet;
-    const auto bytes = OpenDataResource("ORG" + std::to_string(n));
-    if (!bytes)
+    // The built-in table, with the layout keys a run overrides (normally none).
+    const std::string table = LayoutTableText(n);
+    if (table.empty())
         return MakeError("", "layout table ORG" + std::to_string(n) + " is not built in");
-    const SettingsText text = SettingsText::Parse(*bytes);
+    const SettingsText text = SettingsText::Parse(table);
     const SettingsSection* section = text.Section("org" + std::to_string(n));
     if (section == nullptr)
         return MakeError("", "layout table ORG" + std::to_string(n) + " has no section");
