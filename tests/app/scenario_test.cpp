@@ -161,6 +161,7 @@ private slots:
         QTest::addColumn<bool>("appliedKeyMode2");
         QTest::newRow("apply") << "apply_gaming_mode.scen" << true;
         QTest::newRow("tour") << "brand_tour.scen" << false;
+        QTest::newRow("buttons") << "assign_buttons.scen" << false;
     }
     void exampleScenarios() {
         QFETCH(QString, file);
