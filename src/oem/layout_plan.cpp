@@ -1,6 +1,7 @@
 #include "oem/layout_plan.h"
 
 #include "oem/control_families.h"
+#include "oem/layout_keys.h"
 
 #include <algorithm>
 #include <array>
@@ -16,44 +17,17 @@ std::string Num(const std::string& prefix, int k, const std::string& suffix = {}
     return prefix + std::to_string(k) + suffix;
 }
 
-// Reads keys and builds the plan; the first missing or malformed key is remembered and every
-// later read yields 0, so the families stay straight-line code and the error is still exact.
-class Planner {
+// Reads keys and builds the plan.
+class Planner : public LayoutKeys {
 public:
-    static constexpr int kLimit = 1000000;
-
     Planner(const SettingsSection& table, const LayoutInputs& inputs)
-        : table_(table), inputs_(inputs) {}
+        : LayoutKeys(table), table_(table), inputs_(inputs) {}
 
-    int N(const std::string& key) {
-        if (error_)
-            return 0;
-        const auto value = table_.Number(key);
-        if (!value) {
-            error_ = MakeError("", "layout table " + table_.name() + ": key " + key +
-                                       " is missing or not a number");
-            return 0;
-        }
-        // No pixel value is anywhere near this; refusing it keeps the sums below from
-        // overflowing.
-        if (*value < -kLimit || *value > kLimit) {
-            error_ = MakeError("", "layout table " + table_.name() + ": key " + key +
-                                       " is out of range");
-            return 0;
-        }
-        return *value;
-    }
-    Rgb Colour(const std::string& prefix) {
-        const int r = N(prefix + "_R");
-        const int g = N(prefix + "_G");
-        return Rgb{r, g, N(prefix + "_B")};
-    }
     PixelSize Image(const std::string& name) {
         const auto it = inputs_.imageSizes.find(name);
         if (it != inputs_.imageSizes.end())
             return it->second;
-        if (!error_)
-            error_ = MakeError("", "no size known for the skin image " + name);
+        Fail(MakeError("", "no size known for the skin image " + name));
         return {};
     }
     ControlPlan& C(const std::string& name) { return plan_.controls[name]; }
@@ -78,8 +52,8 @@ public:
     void CaptionLabels();
 
     Result<LayoutPlan> Finish() {
-        if (error_)
-            return *error_;
+        if (error())
+            return *error();
         return std::move(plan_);
     }
 
@@ -95,7 +69,6 @@ private:
     const SettingsSection& table_;
     const LayoutInputs& inputs_;
     LayoutPlan plan_;
-    std::optional<Error> error_;
 };
 
 void Planner::ChromeGroup(const std::string& key, const std::string& control,
