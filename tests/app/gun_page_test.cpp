@@ -4,6 +4,7 @@
 
 #include "app/navigation.h"
 #include "fire/fire_macro_record.h"
+#include "fire/gun_key_list.h"
 #include "fire/gun_page.h"
 #include "image/section_checks.h"
 #include "test_dialogs.h"
@@ -285,6 +286,53 @@ private slots:
         QCOMPARE(w->c().ArtOf("Img_FireRKFS1"), QString("CbS_E"));
         QCOMPARE(w->form->state().fireRecords[1].releaseMode, 1);
         QCOMPARE(w->form->state().copy.fireMacroKeyTable[3], 0x0E);
+    }
+
+    void aFailedFirstReadKeepsPageOne() {
+        auto w = GunWindow();
+        w->mouse->behaviour().lostChunkAcks = 1000;
+        OpenFromButton(*w, 3);
+        // The mouse stops answering: the user is told, once.
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(w->form->currentPage(), 1);
+        QVERIFY(!w->form->state().fireAreaLoaded);
+        // The next opening tries again.
+        w->mouse->behaviour().lostChunkAcks = 0;
+        OpenFromButton(*w, 3);
+        QCOMPARE(w->form->currentPage(), 5);
+        QCOMPARE(TextOf(*w, "Edt_FireCnt1"), QString("2"));
+    }
+
+    void anUnknownReleaseModeShowsZerosAndKeepsTheBox() {
+        auto w = GunWindow();
+        Bytes odd = CraftedArea();
+        odd[24 * 2] = 2; // record 3
+        w->mouse->SetMemory(0x500, odd);
+        OpenFromButton(*w, 3);
+        QCOMPARE(w->c().ArtOf("Img_FireRKFS1"), QString("CbS_E")); // gun 1: record 1
+        const std::uint8_t keyType = w->form->state().copy.fireMacroKeyTable[6];
+        w->Click("Btn_Fire3");
+        QCOMPARE(w->c().ArtOf("Img_FireRKFS1"), QString("CbS_E"));
+        for (const char* edit : {"Edt_FireCnt1", "Edt_FireY1", "Edt_FireTime1"}) {
+            QCOMPARE(TextOf(*w, edit), QString("0"));
+            QVERIFY(Edit(*w, edit)->isReadOnly());
+        }
+        QCOMPARE(w->form->state().copy.fireMacroKeyTable[6], keyType);
+        // Typing into a box the record cannot take changes nothing.
+        const FireMacroRecord before = w->form->state().fireRecords[2];
+        Edit(*w, "Edt_FireCnt1")->setText("4");
+        QVERIFY(w->form->state().fireRecords[2] == before);
+    }
+
+    void aGunKeyListNamesTheGunButtons() {
+        auto w = GunWindow();
+        Bytes file(30, 0);
+        file[6] = 0x0C, file[7] = 0x06, file[8] = 0x07;
+        w->form->state().gunKeys = *ParseGunKeyList(file);
+        OpenFromButton(*w, 3);
+        w->Click("Btn_Fire6");
+        w->Click("Btn_FireConfirm");
+        QCOMPARE(w->Caption("Key3"), QString("Fire Macro3"));
     }
 
     void screenshotsOfTheGuns() {
