@@ -86,6 +86,8 @@ GunPage::GunPage(PageContext context, GunPageNavigation navigation)
         connect(gun, &SkinLabel::entered, this, [this, g] { GunEntered(g); });
         connect(gun, &SkinLabel::left, this, [this, g] { GunLeft(g); });
     }
+    for (int k = 1; k <= kSightImages; ++k)
+        sights_[At(k)] = c.Require<QWidget>(QString("Img_GunMode%1").arg(k));
     const QRegularExpression digits("[0-9]*"), signedDigits("-?[0-9]*");
     for (int k = 1; k <= kGunPageColumns; ++k) {
         Column& col = columns_[At(k)];
@@ -190,7 +192,7 @@ void GunPage::ShowGun(bool syncKeyTypes) {
         ShowCheck(k);
     }
     for (int k = 1; k <= kSightImages; ++k)
-        if (QWidget* sight = ctx_.controls.Find(QString("Img_GunMode%1").arg(k)))
+        if (QWidget* sight = sights_[At(k)])
             sight->setVisible(preset->sightImages > 0 && k >= preset->firstSightImage &&
                               k < preset->firstSightImage + preset->sightImages);
     ShowGunArt();

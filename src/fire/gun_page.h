@@ -82,6 +82,7 @@ private:
     GunPageOptions options_;
     std::array<Column, kGunPageColumns> columns_{};
     std::array<SkinLabel*, 7> guns_{};
+    std::array<QWidget*, 5> sights_{}; // Img_GunMode1 .. Img_GunMode5
     // Where each record's editable operands sit, found when its gun was loaded.
     std::array<FireOperandPositions, 10> positions_{};
     // Set while a gun is drawn: the edits' change handlers do nothing.

@@ -211,6 +211,28 @@ private slots:
         QCOMPARE(MemoryAt(*w, 0xB0 + 12, 2), (Bytes{27, 0xE4}));
     }
 
+    void theBoxesTakeOnlyWhatTheirFieldAllows() {
+        struct Case {
+            const char* edit;
+            const char* keys;
+            const char* shown;
+        };
+        // Each box starts from gun 1's value and the keys are typed at its end.
+        const Case cases[] = {
+            {"Edt_FireCnt1", "a-5", "25"},    {"Edt_FireTime1", "00", "800"},
+            {"Edt_FireY1", "-9", "49"},       {"Edt_FireX1", "x-", "0"},
+            {"Edt_FireTime1", "000", "2040"},
+        };
+        for (const Case& c : cases) {
+            auto w = GunWindow();
+            OpenFromButton(*w, 3);
+            QLineEdit* e = Edit(*w, c.edit);
+            e->setCursorPosition(e->text().size());
+            QTest::keyClicks(e, c.keys);
+            QCOMPARE(e->text(), QString(c.shown));
+        }
+    }
+
     void theGunCodeFollowsTheBrandsCounts() {
         struct Case {
             int gun6Num, gun7Num, gun;
