@@ -243,6 +243,12 @@ void Navigation::SelectPage(int page) {
     form_.RefreshUI();
 }
 
+void Navigation::ShowKeyModePage(int keyMode) {
+    view_.page = keyMode == 2 ? ViewState::Page::Second : ViewState::Page::Main;
+    ShowView();
+    form_.RefreshUI();
+}
+
 void Navigation::ShowNoDevicePage() {
     view_.page = ViewState::Page::Main;
     ShowView();

@@ -40,6 +40,8 @@ public:
     // Shows page 1..5 as its page button does, without the button's device check (pictures of
     // the window, tests); 5 is the gun page.
     void SelectPage(int page);
+    // Page 1 in front viewing key mode 1 or 2, as the gun page returns to it.
+    void ShowKeyModePage(int keyMode);
     // Page 1 of key mode 1 in front and its button selected: the no-device look.
     void ShowNoDevicePage();
     // The display set (and language) 1..3 the window shows.

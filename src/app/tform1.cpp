@@ -7,6 +7,7 @@
 #include "app/navigation.h"
 #include "device/hidapi_backend.h"
 #include "device/substitute_driver.h"
+#include "fire/gun_page.h"
 #include "keys/assignment_page.h"
 #include "macros/macro_page.h"
 #include "oem/data_folders.h"
@@ -88,6 +89,7 @@ TForm1::TForm1(const LoadedOemSettings& oem, DeviceSetup device, QWidget* parent
 
     // The no-device state: the default image in every editor, the pages locked.
     state_ = MakeEditorState(oem_, dataFolder_);
+    TakeGunKeyList(state_, programFolder_);
     SetApplicationTitle(displaySet_->title());
     if (!device.backend)
         device.backend = std::make_unique<HidapiBackend>();
@@ -140,6 +142,12 @@ void TForm1::CreatePageControllers() {
     assignmentPage_ = assignment.get();
     pageControllers_.push_back(std::move(assignment));
     pageControllers_.push_back(std::make_unique<MacroPage>(context()));
+    auto gun = std::make_unique<GunPage>(
+        context(),
+        GunPageNavigation{[this] { navigation_->SelectPage(5); },
+                          [this](int keyMode) { navigation_->ShowKeyModePage(keyMode); }});
+    gunPage_ = gun.get();
+    pageControllers_.push_back(std::move(gun));
 }
 
 void TForm1::SetApplicationTitle(const QString& title) {
@@ -148,7 +156,7 @@ void TForm1::SetApplicationTitle(const QString& title) {
 }
 
 void TForm1::OpenGunPage() {
-    navigation_->SelectPage(5);
+    gunPage_->OpenGunPage(assignmentPage().selectedButton());
 }
 
 void TForm1::RefreshUI() {

@@ -24,6 +24,7 @@ class AssignmentPage;
 class DeviceController;
 class PageController;
 class DisplaySet;
+class GunPage;
 class Navigation;
 class SkinControls;
 class SkinLabel;
@@ -129,6 +130,7 @@ private:
     // One controller per page that has behaviour; RefreshUI fans out to each.
     std::vector<std::unique_ptr<PageController>> pageControllers_;
     AssignmentPage* assignmentPage_ = nullptr;
+    GunPage* gunPage_ = nullptr;
     QSize designSize_;
     QImage background_;
     std::array<QWidget*, 5> pages_{};

@@ -77,7 +77,7 @@ bool FuzzFireRecord(ByteView data) {
     }
 
     if (auto list = ParseGunKeyList(data)) {
-        for (const auto& slot : list->slots)
+        for (const auto& slot : list->codes)
             if (slot.size() != 6)
                 return false;
     }

@@ -17,7 +17,7 @@ constexpr std::string_view kEmptySlot = "000000";
 } // namespace
 
 GunKeyList::GunKeyList() {
-    slots.fill(std::string(kEmptySlot));
+    codes.fill(std::string(kEmptySlot));
 }
 
 int GunKeyList::SlotOf(std::string_view codeText) const {
@@ -29,8 +29,8 @@ int GunKeyList::SlotOf(std::string_view codeText) const {
     if (wanted == kEmptySlot)
         return 0;
     int found = 0;
-    for (std::size_t i = 0; i < slots.size(); ++i)
-        if (slots[i] == wanted)
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        if (codes[i] == wanted)
             found = static_cast<int>(i) + 1;
     return found;
 }
@@ -47,7 +47,7 @@ Result<GunKeyList> ParseGunKeyList(ByteView bytes) {
             return MakeError("", "slot " + std::to_string(i + 1) + " of the gun-key list holds " +
                                      FormatKeyFunctionCode(code) +
                                      ", which is not a fire macro code");
-        list.slots[i] = FormatKeyFunctionCode(code);
+        list.codes[i] = FormatKeyFunctionCode(code);
     }
     list.loaded = true;
     return list;

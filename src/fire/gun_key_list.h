@@ -22,7 +22,7 @@ struct GunKeyList {
     // The file was found and read; while true, fire macro codes take their slot names.
     bool loaded = false;
     // Slot i + 1 as six upper-case hex digits: a fire macro code, or "000000" when empty.
-    std::array<std::string, kGunKeySlotCount> slots;
+    std::array<std::string, kGunKeySlotCount> codes;
 
     GunKeyList();
     // The slot (1..10) holding `codeText`, the last one when several do; 0 when none does or

@@ -111,6 +111,8 @@ void AssignmentPage::RefreshKeyCaptions() {
     KeyNameSources sources;
     sources.eepromMode = ctx_.state.eepromMode();
     sources.macroNames = macroNames;
+    sources.gunKeyListLoaded = ctx_.state.gunKeys.loaded;
+    sources.gunKeySlots = ctx_.state.gunKeys.codes;
     const auto names = ButtonNames(ctx_.state.store, ViewedKeyMode(), ctx_.language(), sources);
     for (std::size_t k = 0; k < keys_.size(); ++k)
         if (keys_[k])

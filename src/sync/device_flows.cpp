@@ -2,6 +2,7 @@
 
 #include "common/files.h"
 #include "common/key_function_code.h"
+#include "fire/gun_edits.h"
 #include "image/default_images.h"
 #include "image/image_codec.h"
 #include "image/profile_file.h"
@@ -218,6 +219,24 @@ Status DeviceFlows::ReadFireMacroArea() {
     state_.fireRecords = SplitFireMacroArea(area);
     state_.fireAreaLoaded = true;
     return Finish(mouse->session, Ok());
+}
+
+Status DeviceFlows::WriteFireMacros() {
+    JoinFireMacroArea(state_.fireRecords, state_.fireArea);
+    const auto blocks =
+        FireMacroWriteBlocks(GunTablesOf(state_.copy, state_.store), state_.fireArea);
+    BusyScope busy(hooks_);
+    auto session = DeviceSession::Begin(transport_);
+    if (!session)
+        return MakeError("Str109", session.error().detail);
+    state_.controller = session->Controller();
+    if (!session->Usable())
+        return Finish(*session, MakeError("Str109", "the mouse does not allow writing"));
+    for (const FireMacroBlock& block : blocks) {
+        if (Status s = session->Link().WriteBlock(block.address, block.bytes); !s)
+            return Finish(*session, WriteFailed(s.error()));
+    }
+    return Finish(*session, Ok());
 }
 
 Status DeviceFlows::SaveProfile(const std::filesystem::path& file) {

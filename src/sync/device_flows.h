@@ -63,6 +63,11 @@ public:
     Status MemoToDataBuf_OnClick(SlotNames names = SlotNames::FromImage);
     // The fire macro area when the gun page is first opened.
     Status ReadFireMacroArea();
+    // The gun page's Confirm: the records back into the area, then the key table, the Y offset
+    // table, the colour table and the area to the mouse, in this order. The mouse is written
+    // in driver storage mode too. Nothing is sent when the mouse does not answer the opening
+    // or does not allow writing; the editor keeps its copies either way.
+    Status WriteFireMacros();
 
     // "Save Profile": reads the mouse afresh and stores its image. No file is written when the
     // mouse could not be read.

@@ -43,6 +43,11 @@ std::vector<std::string> MacroButtonNames(const EditorState& state) {
     return names;
 }
 
+void TakeGunKeyList(EditorState& state, std::string_view programFolder) {
+    auto list = LoadGunKeyList(programFolder);
+    state.gunKeys = list ? *list : GunKeyList{};
+}
+
 void InitNoDevice(EditorState& state) {
     if (const auto image = DefaultImage(0))
         state.dataBuf = *image;

@@ -7,6 +7,7 @@
 #include "device/identification.h"
 #include "device/session.h"
 #include "fire/fire_macro_record.h"
+#include "fire/gun_key_list.h"
 #include "image/driver_mode.h"
 #include "image/image_layout.h"
 #include "image/section_checks.h"
@@ -18,6 +19,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orln7a {
@@ -38,6 +40,8 @@ struct EditorState {
     FireMacroRecords fireRecords{};
     // The fire macro area in memory is valid and goes to the mouse on "Apply".
     bool fireAreaLoaded = false;
+    // The gun-key list file beside the program; while loaded it names fire macro codes.
+    GunKeyList gunKeys;
     // Slot names as last read from the mouse, and as currently assigned.
     std::array<std::string, kBaseMacroSlotCount> deviceSlotNames;
     std::array<std::string, kBaseMacroSlotCount> slotNameList;
@@ -64,6 +68,11 @@ void LoadImageIntoEditors(EditorState& state, const DataBuf& image, bool withMem
 // The names a macro button is called by: the slot names in EEPROM modes, the assigned driver
 // macros' names, in their order, in driver mode.
 std::vector<std::string> MacroButtonNames(const EditorState& state);
+
+// `LoadGunKeyList` at start-up: the gun-key list from the program folder (which ends with a
+// separator). A missing, unreadable or damaged file leaves the built-in gun names in use; no
+// message is shown for it.
+void TakeGunKeyList(EditorState& state, std::string_view programFolder);
 
 // `InitNoDevice`: default image 1 into DataBuf and every editor, the macro lists cleared.
 void InitNoDevice(EditorState& state);

@@ -29,8 +29,8 @@ TEST(GunKeyListTest, SlotsNameCodesAndTheLastMatchWins) {
                                                  {0x0C, 0x06, 0x07}}));
     ASSERT_TRUE(list);
     EXPECT_TRUE(list->loaded);
-    EXPECT_EQ(list->slots[2], "0C0607");
-    EXPECT_EQ(list->slots[9], "000000");
+    EXPECT_EQ(list->codes[2], "0C0607");
+    EXPECT_EQ(list->codes[9], "000000");
     EXPECT_EQ(list->SlotOf("0C0101"), 1);
     EXPECT_EQ(list->SlotOf("0c080a"), 4);
     EXPECT_EQ(list->SlotOf("0C0607"), 5);

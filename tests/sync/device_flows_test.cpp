@@ -6,6 +6,7 @@
 #include "common/files.h"
 #include "device/simulated_rig.h"
 #include "device/substitute_driver.h"
+#include "fire/gun_edits.h"
 #include "image/default_images.h"
 #include "image/section_checks.h"
 
@@ -215,6 +216,58 @@ TEST_F(FlowsTest, SaveAfterAFailedIdentificationWritesNoFile) {
     ASSERT_FALSE(saved);
     EXPECT_EQ(saved.error().key, "Str107");
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+// The gun page's Confirm: the three tables and the area, each where the mouse keeps it, and
+// nothing when the mouse may not be written.
+TEST_F(FlowsTest, FireMacrosGoToTheirFourBlocks) {
+    struct Case {
+        const char* what;
+        std::function<void(Rig&)> fault;
+        bool written;
+    } cases[] = {
+        {"answering mouse", [](Rig&) {}, true},
+        {"read-only memory", [](Rig& r) { r.behaviour().writeAllowed = false; }, false},
+        {"no ready mark", [](Rig& r) { r.behaviour().identifyAnswer = 0x12; }, false},
+    };
+    const Bytes recoil{0xFD, 0xFF, 0xA1, 0x21, 0xFB, 0x00, 0xFA, 0x04, 0xFE, 0x01, 0xFC};
+    for (const auto& c : cases) {
+        Rig r;
+        r.Attach();
+        c.fault(r);
+        CountingHooks h;
+        EditorState s = MakeEditorState(Oem(true), "/nonexistent/");
+        s.fireRecords[6] = *MakeFireMacroRecord(0, recoil);
+        StoreGunReleaseMode(s.fireRecords[6], s.copy, 7, false);
+        (void)StoreGunYOffset(s.copy, s.store, 7, -9, 4);
+        StoreGunColour(s.copy, s.store, 7, {1, 2, 3});
+        s.fireArea[0xF5] = 0x77; // spare bytes go back as they are
+        const Bytes before = r.mouse->Memory();
+        DeviceFlows f(s, r.transport, h);
+        const Status written = f.WriteFireMacros();
+        EXPECT_EQ(bool(written), c.written) << c.what;
+        EXPECT_EQ(h.depth, 0) << c.what;
+        EXPECT_FALSE(r.mouse->SessionOpen()) << c.what;
+        // The editor keeps its copies whether the mouse took them or not.
+        EXPECT_EQ(s.fireArea[24 * 6 + 1], 12) << c.what;
+        const Bytes& memory = r.mouse->Memory();
+        auto at = [&memory](std::size_t from, std::size_t length) {
+            return Bytes(memory.begin() + from, memory.begin() + from + length);
+        };
+        if (!c.written) {
+            EXPECT_EQ(written.error().key, "Str109") << c.what;
+            EXPECT_EQ(memory, before) << c.what;
+            continue;
+        }
+        EXPECT_EQ(at(0x80 + 18, 3), (Bytes{0x0B, 0x05, 0x91}));
+        EXPECT_EQ(at(0x80, 3), (Bytes{0x0E, 0x05, 0x01}));
+        EXPECT_EQ(at(0xB0 + 12, 2), (Bytes{0xF7, 0x08}));
+        EXPECT_EQ(at(0xD0 + 18, 3), (Bytes{1, 2, 3}));
+        EXPECT_EQ(at(0x500 + 24 * 6, 14), (Bytes{0x00, 12, 0xFD, 0xFF, 0xA1, 0x21, 0xFB, 0x00, 0xFA,
+                                                 0x04, 0xFE, 0x01, 0xFC, 0xE4}));
+        EXPECT_EQ(memory[0x5F5], 0x77);
+        EXPECT_EQ(r.mouse->ReloadCount(), 1);
+    }
 }
 
 class DriverFlowsTest : public FlowsTest {

@@ -2,10 +2,12 @@
 
 #include "sync/editor_state.h"
 
+#include "common/files.h"
 #include "fire/fire_macro_tables.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace orln7a {
@@ -65,6 +67,48 @@ TEST(EditorState, StartsWithTheFirstDefaultImageInTheStore) {
         const FireMacroColor& c = fire.colors[r];
         EXPECT_EQ(s.fireMacroColor[r], Texts(c.red, c.green, c.blue)) << r;
     }
+}
+
+// The gun-key list comes from the program folder at start-up. Whatever is wrong with the file,
+// the built-in gun names stay in use and nothing is said.
+TEST(EditorState, TakesTheGunKeyListOnlyWhenItIsWhole) {
+    struct Case {
+        const char* what;
+        std::optional<Bytes> file; // none: no file; an empty folder for "a folder"
+        bool folder;
+        bool loaded;
+    };
+    Bytes good(30, 0);
+    good[6] = 0x0C, good[7] = 0x06, good[8] = 0x07;
+    Bytes notFire = good;
+    notFire[6] = 0x01;
+    const Case cases[] = {
+        {"no file", std::nullopt, false, false},
+        {"a good list", good, false, true},
+        {"one byte short", Bytes(29, 0), false, false},
+        {"one byte long", Bytes(31, 0), false, false},
+        {"a slot that is no gun", notFire, false, false},
+        {"a folder of that name", std::nullopt, true, false},
+    };
+    const auto oem = LoadOemSettings();
+    ASSERT_TRUE(oem);
+    const auto base = std::filesystem::temp_directory_path() / "orln7a-gun-key-list-test";
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(base);
+        std::filesystem::create_directories(base);
+        const auto file = base / "ORLN7A Fire Macro.bin";
+        if (c.file) {
+            ASSERT_TRUE(WriteFileAtomically(file, *c.file)) << c.what;
+        }
+        if (c.folder)
+            std::filesystem::create_directories(file);
+        EditorState state = MakeEditorState(*oem, "");
+        state.gunKeys.loaded = !c.loaded; // whatever it was is replaced
+        TakeGunKeyList(state, base.string() + "/");
+        EXPECT_EQ(state.gunKeys.loaded, c.loaded) << c.what;
+        EXPECT_EQ(state.gunKeys.SlotOf("0C0607"), c.loaded ? 3 : 0) << c.what;
+    }
+    std::filesystem::remove_all(base);
 }
 
 } // namespace
