@@ -8,6 +8,7 @@
 #include "device/hidapi_backend.h"
 #include "device/substitute_driver.h"
 #include "keys/assignment_page.h"
+#include "lighting/settings_page.h"
 #include "macros/macro_page.h"
 #include "oem/data_folders.h"
 #include "oem/language_table.h"
@@ -139,6 +140,7 @@ void TForm1::CreatePageControllers() {
     auto assignment = std::make_unique<AssignmentPage>(context(), [this] { OpenGunPage(); });
     assignmentPage_ = assignment.get();
     pageControllers_.push_back(std::move(assignment));
+    pageControllers_.push_back(std::make_unique<SettingsPage>(context()));
     pageControllers_.push_back(std::make_unique<MacroPage>(context()));
 }
 
