@@ -8,6 +8,7 @@
 #include "device/hidapi_backend.h"
 #include "device/substitute_driver.h"
 #include "keys/assignment_page.h"
+#include "lighting/lighting_page.h"
 #include "lighting/settings_page.h"
 #include "macros/macro_page.h"
 #include "oem/data_folders.h"
@@ -141,6 +142,7 @@ void TForm1::CreatePageControllers() {
     assignmentPage_ = assignment.get();
     pageControllers_.push_back(std::move(assignment));
     pageControllers_.push_back(std::make_unique<SettingsPage>(context()));
+    pageControllers_.push_back(std::make_unique<LightingPage>(context()));
     pageControllers_.push_back(std::make_unique<MacroPage>(context()));
 }
 
