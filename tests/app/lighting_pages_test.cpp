@@ -118,6 +118,41 @@ private slots:
         QCOMPARE(copy.parameterB[1], std::uint8_t(0xFE));
     }
 
+    void aDragShowsTheValueAndTheReleaseSnaps() {
+        Window w(true);
+        w.Poll();
+        w.Click("Btn_Adv_1");
+        QWidget* slider = w.c().Find("slider_DPI4");
+        const int y = slider->height() / 2;
+        QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(10, y));
+        QMouseEvent move(QEvent::MouseMove, QPointF(slider->width() - 1, y),
+                         slider->mapToGlobal(QPointF(slider->width() - 1, y)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(slider, &move);
+        QCOMPARE(w.Caption("lbl_DPI4Value"), Text(1, "Str310"));
+        QTest::mouseRelease(slider, Qt::LeftButton, {}, QPoint(37, y));
+        QCOMPARE(w.c().Get<QSlider>("slider_DPI4")->value(), 200);
+        QCOMPARE(w.Caption("lbl_DPI4Value"), Text(1, "Str302"));
+        QCOMPARE(w.form->state().store.cpi[3], 2);
+    }
+
+    void theAimSliderSetsEveryAimButton() {
+        Window w(true);
+        w.Poll();
+        w.Click("Key5");
+        w.Hover("Key_Special");
+        w.Hover("Key_AIMKey");
+        w.Click("Key_AIMKey");
+        w.Click("Btn_Adv_1");
+        ClickSlider(w, "slider_DPI8", 100); // stop 5
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join('|')));
+        QCOMPARE(w.Caption("lbl_AIMKeyValue"), Text(1, "Str305"));
+        w.Click("Btn_Apply_2");
+        const Bytes& memory = w.mouse->Memory();
+        QCOMPARE((std::array<std::uint8_t, 3>{memory[0x4C], memory[0x4D], memory[0x4E]}),
+                 (std::array<std::uint8_t, 3>{0x0A, 5, 0}));
+    }
+
     void theAimSliderNeedsAnAimButton() {
         Window w(true);
         w.Poll();
