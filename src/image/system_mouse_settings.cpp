@@ -64,6 +64,8 @@ void ReadSystemMouseSettings(SystemMouseBackend& backend, SystemMouseSettings& s
         settings.mouseSpeed = Number(*mouse, "MouseSpeed", 0);
         settings.threshold1 = Number(*mouse, "MouseThreshold1", 0);
         settings.threshold2 = Number(*mouse, "MouseThreshold2", 0);
+        settings.enhancePrecision =
+            settings.mouseSpeed != 0 || settings.threshold1 != 0 || settings.threshold2 != 0;
         settings.doubleClickLevel = DoubleClickLevelOf(Number(*mouse, "DoubleClickSpeed", 480));
     }
     if (const auto desktop = backend.ReadKey(kDesktopKey)) {
@@ -90,6 +92,7 @@ void WriteSystemMouseSettings(SystemMouseBackend& backend, const SystemMouseSett
 }
 
 void SetEnhancePrecision(SystemMouseSettings& settings, bool on) {
+    settings.enhancePrecision = on;
     settings.threshold1 = on ? 6 : 0;
     settings.threshold2 = on ? 10 : 0;
 }

@@ -33,13 +33,16 @@ public:
                        int doubleClickMs, int wheelLines) = 0;
 };
 
+// Until the settings are read they are the system's usual ones: pointer speed 10, precision on
+// (acceleration 1, thresholds 6 and 10), 500 ms double-click, three wheel lines.
 struct SystemMouseSettings {
     int speedLevel = 6;
-    int mouseSpeed = 0, threshold1 = 0, threshold2 = 0;
+    int mouseSpeed = 1, threshold1 = 6, threshold2 = 10;
+    // The option as shown: read as "any of the three is not 0", then toggled by the user.
+    bool enhancePrecision = true;
     int doubleClickLevel = 7;
     int wheelLevel = 3; // remembered while one screen at a time is on
     bool oneScreen = false;
-    bool EnhancePrecision() const { return mouseSpeed != 0 || threshold1 != 0 || threshold2 != 0; }
     friend bool operator==(const SystemMouseSettings&, const SystemMouseSettings&) = default;
 };
 

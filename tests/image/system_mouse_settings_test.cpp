@@ -46,7 +46,8 @@ TEST(SystemMouseSettings, ReadChangeAndWriteBackEveryValue) {
     EXPECT_EQ(settings.speedLevel, 6);
     EXPECT_EQ(settings.doubleClickLevel, 7);
     EXPECT_EQ(settings.wheelLevel, 3);
-    EXPECT_TRUE(settings.EnhancePrecision());
+    EXPECT_TRUE(settings.enhancePrecision); // the acceleration is on
+    EXPECT_EQ(settings.threshold1, 0);
     SetEnhancePrecision(settings, true);
     settings.oneScreen = true;
     WriteSystemMouseSettings(backend, settings);
