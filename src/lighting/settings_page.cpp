@@ -25,6 +25,10 @@ namespace {
 // have no text for it.
 const char* const kNoAimKeyMessage = "Please select a AIM Key in Profile!";
 
+// The system settings' sliders: eleven stops 26 px apart from -7.
+constexpr SliderRuler kSystemRuler{kSystemLevels, -7, 26};
+const char* const kSystemSettingsFile = "MouseSettings.txt";
+
 int ColourPart(const std::string& text) {
     return ClampedNumber(text, 0, 255).value_or(0);
 }
@@ -74,9 +78,74 @@ SettingsPage::SettingsPage(PageContext context) : ctx_(std::move(context)) {
     continueArt_ = c.Require<QWidget>("Img_FireContinue");
     if (auto* label = c.Require<SkinLabel>("lbl_FireContinue"))
         connect(label, &SkinLabel::clicked, this, &SettingsPage::lbl_FireContinueClick);
+    WireSystemSettings();
 }
 
 SettingsPage::~SettingsPage() = default;
+
+void SettingsPage::WireSystemSettings() {
+    SkinControls& c = ctx_.controls;
+    // The system keeps no such settings of its own here: they live in a file in the data folder.
+    systemBackend_ = std::make_unique<FileMouseSettingsBackend>(
+        std::filesystem::path(ctx_.state.dataFolder) / kSystemSettingsFile);
+    ReadSystemMouseSettings(*systemBackend_, system_);
+    const std::array<const char*, 3> names = {"slider_Spd", "slider_DbSpd", "slider_SrcSpd"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        systemSliders_[i] = c.Require<SkinSlider>(names[i]);
+        if (systemSliders_[i] == nullptr)
+            continue;
+        systemSliders_[i]->installEventFilter(this);
+        connect(systemSliders_[i], &QSlider::sliderReleased, this,
+                [this, i] { SystemSliderMouseUp(static_cast<int>(i), releaseX_); });
+    }
+    precisionArt_ = c.Require<QWidget>("Img_IsControl");
+    oneScreenArt_ = c.Require<QWidget>("Img_IsScreen");
+    if (auto* label = c.Require<SkinLabel>("lbl_IsControl"))
+        connect(label, &SkinLabel::clicked, this, &SettingsPage::lbl_IsControlClick);
+    if (auto* label = c.Require<SkinLabel>("lbl_IsScreen"))
+        connect(label, &SkinLabel::clicked, this, &SettingsPage::lbl_IsScreenClick);
+}
+
+void SettingsPage::RefreshSystemSettings() {
+    const std::array<int, 3> levels = {system_.speedLevel, system_.doubleClickLevel,
+                                       system_.wheelLevel};
+    for (std::size_t i = 0; i < systemSliders_.size(); ++i) {
+        if (systemSliders_[i] == nullptr)
+            continue;
+        const QSignalBlocker block(systemSliders_[i]);
+        systemSliders_[i]->setValue(100 * (levels[i] - 1));
+    }
+    if (systemSliders_[2])
+        systemSliders_[2]->setEnabled(!system_.oneScreen);
+    const auto check = [](bool on) { return on ? "CbS_E" : "CbS_D"; };
+    if (precisionArt_)
+        ctx_.controls.SetArt(precisionArt_->objectName(), check(system_.enhancePrecision));
+    if (oneScreenArt_)
+        ctx_.controls.SetArt(oneScreenArt_->objectName(), check(system_.oneScreen));
+}
+
+void SettingsPage::ChangedSystemSettings() {
+    WriteSystemMouseSettings(*systemBackend_, system_);
+    RefreshSystemSettings();
+}
+
+void SettingsPage::SystemSliderMouseUp(int slider, int x) {
+    const int level = GetSliderRulerByX(x, kSystemRuler) / 100 + 1;
+    (slider == 0   ? system_.speedLevel
+     : slider == 1 ? system_.doubleClickLevel
+                   : system_.wheelLevel) = level;
+    ChangedSystemSettings();
+}
+
+void SettingsPage::lbl_IsControlClick() {
+    SetEnhancePrecision(system_, !system_.enhancePrecision);
+    ChangedSystemSettings();
+}
+
+void SettingsPage::lbl_IsScreenClick() {
+    system_.oneScreen = !system_.oneScreen;
+    ChangedSystemSettings();
+}
 
 bool SettingsPage::eventFilter(QObject* watched, QEvent* event) {
     // The snap needs where the pointer was let go; the slider reports the release after this.
@@ -103,6 +172,7 @@ void SettingsPage::RefreshFromStore() {
     RefreshLevels();
     RefreshAIMKey();
     RefreshFireKey();
+    RefreshSystemSettings();
 }
 
 void SettingsPage::RefreshLevels() {

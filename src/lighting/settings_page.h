@@ -5,11 +5,13 @@
 // applies are in dpi_levels.h and fire_key.h; this class turns clicks into them and shows the
 // result.
 
+#include "image/system_mouse_settings.h"
 #include "ui/page_controller.h"
 
 #include <QObject>
 
 #include <array>
+#include <memory>
 
 class QComboBox;
 class QLineEdit;
@@ -38,6 +40,11 @@ public:
     void slider_DPI8Change(int value);
     void slider_DPI8MouseUp(int x);
     void lbl_FireContinueClick();
+    // The system's mouse settings: slider 0 pointer speed, 1 double-click, 2 wheel lines.
+    void SystemSliderMouseUp(int slider, int x);
+    void lbl_IsControlClick();
+    void lbl_IsScreenClick();
+    const SystemMouseSettings& systemSettings() const { return system_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,6 +73,14 @@ private:
     QLineEdit* repeat_ = nullptr;
     QLineEdit* delay_ = nullptr;
     QWidget* continueArt_ = nullptr;
+    void WireSystemSettings();
+    void RefreshSystemSettings();
+    void ChangedSystemSettings();
+    std::unique_ptr<SystemMouseBackend> systemBackend_;
+    SystemMouseSettings system_;
+    std::array<SkinSlider*, 3> systemSliders_{};
+    QWidget* precisionArt_ = nullptr;
+    QWidget* oneScreenArt_ = nullptr;
     // Where the pointer was let go over a slider, for its snap.
     int releaseX_ = 0;
 };

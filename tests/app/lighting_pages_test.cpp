@@ -4,6 +4,8 @@
 
 #include "image/image_layout.h"
 #include "image/section_checks.h"
+#include "image/system_mouse_settings.h"
+#include "oem/data_folders.h"
 #include "test_dialogs.h"
 #include "test_window.h"
 
@@ -258,6 +260,42 @@ private slots:
         QVERIFY(!Shown(w, "lbl_MCULEDMode3"));
         QVERIFY(!Shown(w, "Img_MCULEDMode3"));
         QVERIFY(Shown(w, "lbl_MCULEDMode4"));
+    }
+
+    void systemMouseSettingsAreWrittenOnEveryChange() {
+        const std::filesystem::path file =
+            std::filesystem::path(DataFolder(LoadOemSettings()->settings.path)) /
+            "MouseSettings.txt";
+        std::filesystem::remove(file);
+        {
+            Window w(true);
+            w.Poll();
+            w.Click("Btn_Adv_1");
+            QCOMPARE(w.c().Get<QSlider>("slider_Spd")->value(), 500); // nothing stored: level 6
+            ClickSlider(w, "slider_Spd", 40);                         // 26 px stops from -7
+            QCOMPARE(w.c().Get<QSlider>("slider_Spd")->value(), 100);
+            FileMouseSettingsBackend stored(file);
+            QCOMPARE(stored.ReadKey(kMouseKey)->at("MouseSensitivity"), std::string("2"));
+            QCOMPARE(stored.ReadKey(kMouseKey)->at("DoubleClickSpeed"), std::string("480"));
+            w.Click("lbl_IsScreen");
+            QCOMPARE(w.c().ArtOf("Img_IsScreen"), QString("CbS_E"));
+            QVERIFY(!w.c().Find("slider_SrcSpd")->isEnabled());
+            QCOMPARE(stored.ReadKey(kDesktopKey)->at("WheelScrollLines"), std::string("-1"));
+            w.Click("lbl_IsScreen");
+            QCOMPARE(stored.ReadKey(kDesktopKey)->at("WheelScrollLines"), std::string("3"));
+            QCOMPARE(w.c().ArtOf("Img_IsControl"), QString("CbS_E"));
+            w.Click("lbl_IsControl");
+            QCOMPARE(w.c().ArtOf("Img_IsControl"), QString("CbS_D"));
+            QCOMPARE(stored.ReadKey(kMouseKey)->at("MouseThreshold1"), std::string("0"));
+            QCOMPARE(stored.ReadKey(kMouseKey)->at("MouseThreshold2"), std::string("0"));
+            w.Click("lbl_IsControl");
+            QCOMPARE(stored.ReadKey(kMouseKey)->at("MouseThreshold2"), std::string("10"));
+        }
+        // A new window reads them back.
+        Window again(true);
+        QCOMPARE(again.c().Get<QSlider>("slider_Spd")->value(), 100);
+        QCOMPARE(again.c().ArtOf("Img_IsControl"), QString("CbS_E"));
+        std::filesystem::remove(file);
     }
 
     void screenshotsOfPagesTwoAndThree() {
