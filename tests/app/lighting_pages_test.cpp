@@ -5,6 +5,7 @@
 #include "image/image_layout.h"
 #include "image/section_checks.h"
 #include "image/system_mouse_settings.h"
+#include "lighting/dpi_levels.h"
 #include "oem/data_folders.h"
 #include "test_dialogs.h"
 #include "test_window.h"
@@ -19,6 +20,10 @@ using orln7a::testing::Text;
 using orln7a::testing::Window;
 
 namespace {
+
+std::string DpiKey(int index) {
+    return DpiTextKey(index);
+}
 
 bool Shown(Window& w, const char* name) {
     QWidget* widget = w.c().Find(name);
@@ -249,6 +254,29 @@ private slots:
         QVERIFY(!Shown(w, "Img_MCULEDNum_1"));
         QVERIFY(!Shown(w, "lbl_MCULED3Control"));
         QVERIFY(Shown(w, "lbl_LCPIOn"));
+    }
+
+    void aLanguageSwitchKeepsWhatThePagesShow() {
+        Window w(true);
+        w.Poll();
+        Craft(w, [](WorkingCopy& copy) {
+            copy.parameterA[0x00] |= 0x80; // RB two-colour LED
+            copy.parameterA[0x01] |= 0x08;
+            copy.parameterA[0x02] = 4;
+            copy.parameterB[0] = 2; // level 3 is current
+            copy.parameterB[1] = 0xFD;
+        });
+        w.Click("Btn_Read_1");
+        w.Click("Btn_Breath_1");
+        w.Click("Btn_Lang2_3");
+        QVERIFY(Shown(w, "lbl_RBLEDMode1"));
+        QVERIFY(!Shown(w, "lbl_MCULEDMode1"));
+        QVERIFY(!Shown(w, "slider_Breath_Speed"));
+        w.Click("Btn_Adv_3");
+        QVERIFY(!w.c().Find("slider_DPI5")->isEnabled());
+        QVERIFY(!Shown(w, "Img_DPI5"));
+        QCOMPARE(w.c().ArtOf("Img_DPI3"), QString("CbS_E"));
+        QCOMPARE(w.Caption("lbl_DPI1Value"), Text(2, DpiKey(w.form->state().store.cpi[0]).c_str()));
     }
 
     void offeredModesShowOnTheLightPage() {
