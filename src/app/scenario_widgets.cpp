@@ -219,10 +219,11 @@ QString TypeInto(QWidget* w, const QString& text) {
     if (edit->isReadOnly())
         return "it is read-only";
     w->setFocus(Qt::MouseFocusReason);
-    if (!edit->text().isEmpty()) {
-        edit->selectAll();
+    // As a user replaces a text: select it all, and the first key typed replaces it (an edit
+    // that fills itself when emptied never sees an empty text on the way).
+    edit->selectAll();
+    if (text.isEmpty() && !edit->text().isEmpty())
         SendKey(w, Qt::Key_Backspace, Qt::NoModifier, {});
-    }
     for (const QChar c : text) {
         const bool upper = c.unicode() >= 'A' && c.unicode() <= 'Z';
         SendKey(w, KeyOf(c), upper ? Qt::ShiftModifier : Qt::NoModifier, QString(c));

@@ -9,6 +9,8 @@
 #include "device/substitute_driver.h"
 #include "fire/gun_page.h"
 #include "keys/assignment_page.h"
+#include "lighting/lighting_page.h"
+#include "lighting/settings_page.h"
 #include "macros/macro_page.h"
 #include "oem/data_folders.h"
 #include "oem/language_table.h"
@@ -141,6 +143,8 @@ void TForm1::CreatePageControllers() {
     auto assignment = std::make_unique<AssignmentPage>(context(), [this] { OpenGunPage(); });
     assignmentPage_ = assignment.get();
     pageControllers_.push_back(std::move(assignment));
+    pageControllers_.push_back(std::make_unique<SettingsPage>(context()));
+    pageControllers_.push_back(std::make_unique<LightingPage>(context()));
     pageControllers_.push_back(std::make_unique<MacroPage>(context()));
     auto gun = std::make_unique<GunPage>(
         context(),

@@ -30,6 +30,21 @@ std::optional<int> ClampedNumber(std::string_view text, int low, int high) {
     return std::clamp(*value, low, high);
 }
 
+std::string NormaliseNumericText(std::string_view text, const NumericRange& range) {
+    std::string kept;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if ((c >= '0' && c <= '9') || (c == '-' && i == 0))
+            kept.push_back(c);
+    }
+    if (kept == "-" && range.low < 0)
+        return kept;
+    const auto value = ClampedNumber(kept, range.low, range.high);
+    if (!value)
+        return std::to_string(range.empty);
+    return std::to_string(*value);
+}
+
 std::string NormaliseIdentifierText(std::string_view text) {
     const bool digitsOnly = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
         return c >= '0' && c <= '9';

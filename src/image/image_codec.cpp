@@ -144,7 +144,11 @@ void ReadParameterB(const WorkingCopy& copy, SettingsStore& store) {
     }
     ReadBit(ledState, kFlashOffBit, store.ledFlashOff);
 
-    store.keyMode = (b[param_b::kKeyModeBits] & kKeyMode2Bit) != 0 ? 1 : 0;
+    // A mouse that does not remember its key mode is in key mode 1 whatever the byte says.
+    store.keyMode =
+        (b[param_b::kKeyModeBits] & kKeyMode2Bit) != 0 && !store.keyModeNotSaved.value_or(false)
+            ? 1
+            : 0;
     store.vendorId = std::to_string(b[param_b::kManufacturerId]);
     store.productId = std::to_string(b[param_b::kProductId]);
 }
@@ -214,7 +218,11 @@ void WriteParameterB(const SettingsStore& store, WorkingCopy& copy) {
            store.ledFlashOff ? *store.ledFlashOff : (readState & kFlashOffBit) != 0);
     WriteWithComplement(b, param_b::kLedState, ledState);
 
-    if (InRange(store.keyMode, 0, 1))
+    // A mouse that does not remember its key mode starts in key mode 1, whichever mode the
+    // buttons page shows.
+    if (store.keyModeNotSaved.value_or(false))
+        WriteWithComplement(b, param_b::kKeyModeBits, 0);
+    else if (InRange(store.keyMode, 0, 1))
         WriteWithComplement(b, param_b::kKeyModeBits, store.keyMode == 1 ? kKeyMode2Bit : 0);
 
     b[param_b::kManufacturerId] =

@@ -31,5 +31,32 @@ TEST(HolderText, DecimalNumbers) {
     EXPECT_EQ(ClampedNumber("x", 0, 255), std::nullopt);
 }
 
+TEST(HolderText, NumericEditTextIsReplacedByTheNearestAllowedValue) {
+    struct Case {
+        const char* typed;
+        NumericRange range;
+        const char* shown;
+    };
+    constexpr NumericRange kCount{1, 255, 2}, kInterval{0, 255, 0}, kSigned{-128, 127, 0};
+    const Case cases[] = {
+        {"17", kCount, "17"},
+        {"300", kCount, "255"},
+        {"", kCount, "2"},
+        {"0", kCount, "1"},
+        {"007", kCount, "7"},
+        {"1a2", kCount, "12"},
+        {"-", kCount, "2"},
+        {"-5", kInterval, "0"},
+        {"", kInterval, "0"},
+        {"-", kSigned, "-"},
+        {"-200", kSigned, "-128"},
+        {"5-", kSigned, "5"},
+        {"99999999999", kSigned, "127"},
+        {"x", kSigned, "0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NormaliseNumericText(c.typed, c.range), c.shown) << c.typed;
+}
+
 } // namespace
 } // namespace orln7a

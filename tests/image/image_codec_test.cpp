@@ -319,9 +319,12 @@ TEST(ImageCodec, FieldsWithoutAnEditorGoBackAsRead) {
 TEST(ImageCodec, KeyModeWithComplement) {
     struct Case {
         int keyMode;
+        RadioPair notSaved; // rb_NoSave: the mouse starts in key mode 1
         std::uint8_t bits, complement;
     };
-    const Case cases[] = {{0, 0x00, 0xFF}, {1, 0x80, 0x7F}, {kNoItem, 0x80, 0x7F}};
+    const Case cases[] = {{0, false, 0x00, 0xFF},       {1, false, 0x80, 0x7F},
+                          {kNoItem, false, 0x80, 0x7F}, {1, std::nullopt, 0x80, 0x7F},
+                          {1, true, 0x00, 0xFF},        {kNoItem, true, 0x00, 0xFF}};
     for (const Case& c : cases) {
         WorkingCopy copy = Cfg1();
         copy.parameterB[4] = 0x80;
@@ -329,6 +332,7 @@ TEST(ImageCodec, KeyModeWithComplement) {
         SettingsStore store = Read(copy);
         EXPECT_EQ(store.keyMode, 1);
         store.keyMode = c.keyMode;
+        store.keyModeNotSaved = c.notSaved;
         const WorkingCopy built = Build(store, copy);
         EXPECT_EQ(built.parameterB[4], c.bits);
         EXPECT_EQ(built.parameterB[5], c.complement);

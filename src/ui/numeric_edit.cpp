@@ -1,0 +1,35 @@
+#include "ui/numeric_edit.h"
+
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+
+namespace orln7a {
+
+namespace {
+
+void Run(QLineEdit* edit, const NumericApply& apply) {
+    const QString shown = QString::fromStdString(apply(edit->text().toStdString()));
+    if (shown != edit->text())
+        SetNumericText(edit, shown.toStdString());
+}
+
+} // namespace
+
+void BindNumericEdit(QLineEdit* edit, const NumericRange& range, NumericApply apply) {
+    if (edit == nullptr)
+        return;
+    const QString pattern = range.low < 0 ? QStringLiteral("-?[0-9]*") : QStringLiteral("[0-9]*");
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, apply] { Run(edit, apply); });
+    QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, apply] { Run(edit, apply); });
+}
+
+void SetNumericText(QLineEdit* edit, const std::string& text) {
+    if (edit == nullptr)
+        return;
+    const QSignalBlocker block(edit);
+    edit->setText(QString::fromStdString(text));
+}
+
+} // namespace orln7a

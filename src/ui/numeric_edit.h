@@ -1,0 +1,28 @@
+#pragma once
+
+// The glue of every numeric edit box: keys other than digits (and a leading minus where the
+// range goes below 0) are not taken, and each change is replaced by what the rule makes of it,
+// so out-of-range text becomes the nearest allowed value instead of being refused.
+
+#include "image/holder_text.h"
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class QLineEdit;
+
+namespace orln7a {
+
+// `apply` takes the text the user left in the box and returns what the box shows; it is where
+// the page writes the value into the store. Runs on every change and again on leaving the box.
+using NumericApply = std::function<std::string(std::string_view text)>;
+
+void BindNumericEdit(QLineEdit* edit, const NumericRange& range, NumericApply apply);
+
+// Sets the box's text without running its rule.
+void SetNumericText(QLineEdit* edit, const std::string& text);
+
+} // namespace orln7a
