@@ -1,6 +1,7 @@
 #include "app/tform1.h"
 
 #include "app/action_buttons.h"
+#include "app/desktop_mouse_settings.h"
 #include "app/device_controller.h"
 #include "app/display_set.h"
 #include "app/loading_window.h"
@@ -103,6 +104,7 @@ TForm1::TForm1(const LoadedOemSettings& oem, DeviceSetup device, QWidget* parent
     device_ = new DeviceController(*this, state_, std::move(device.backend),
                                    std::move(device.clock), std::move(driver));
     actions_ = std::make_unique<ActionButtons>(*this);
+    systemMouse_ = std::move(device.systemMouse);
     CreatePageControllers();
     navigation_->Wire();
     actions_->Wire();
@@ -143,7 +145,8 @@ void TForm1::CreatePageControllers() {
     auto assignment = std::make_unique<AssignmentPage>(context(), [this] { OpenGunPage(); });
     assignmentPage_ = assignment.get();
     pageControllers_.push_back(std::move(assignment));
-    pageControllers_.push_back(std::make_unique<SettingsPage>(context()));
+    pageControllers_.push_back(std::make_unique<SettingsPage>(
+        context(), systemMouse_ ? std::move(systemMouse_) : MakeDesktopMouseSettings()));
     pageControllers_.push_back(std::make_unique<LightingPage>(context()));
     pageControllers_.push_back(std::make_unique<MacroPage>(context()));
     auto gun = std::make_unique<GunPage>(

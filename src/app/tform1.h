@@ -5,6 +5,7 @@
 
 #include "device/clock.h"
 #include "device/hid_backend.h"
+#include "image/system_mouse_settings.h"
 #include "oem/oem_settings.h"
 #include "sync/editor_state.h"
 
@@ -31,10 +32,12 @@ class SkinLabel;
 class TFormLoadingUI;
 class LanguageTable;
 
-// Where the window finds its mouse: the system's HID devices, or a simulated mouse.
+// Where the window finds its mouse: the system's HID devices, or a simulated mouse; and where
+// the system's own mouse settings are kept.
 struct DeviceSetup {
-    std::unique_ptr<HidBackend> backend; // null: hidapi
-    std::unique_ptr<Clock> clock;        // null: the system clock
+    std::unique_ptr<HidBackend> backend;             // null: hidapi
+    std::unique_ptr<Clock> clock;                    // null: the system clock
+    std::unique_ptr<SystemMouseBackend> systemMouse; // null: the desktop's
 };
 
 class TForm1 : public QWidget {
@@ -129,6 +132,7 @@ private:
     std::unique_ptr<ActionButtons> actions_;
     // One controller per page that has behaviour; RefreshUI fans out to each.
     std::vector<std::unique_ptr<PageController>> pageControllers_;
+    std::unique_ptr<SystemMouseBackend> systemMouse_; // handed to page 2 as it is built
     AssignmentPage* assignmentPage_ = nullptr;
     GunPage* gunPage_ = nullptr;
     QSize designSize_;

@@ -27,7 +27,6 @@ const char* const kNoAimKeyMessage = "Please select a AIM Key in Profile!";
 
 // The system settings' sliders: eleven stops 26 px apart from -7.
 constexpr SliderRuler kSystemRuler{kSystemLevels, -7, 26};
-const char* const kSystemSettingsFile = "MouseSettings.txt";
 
 int ColourPart(const std::string& text) {
     return ClampedNumber(text, 0, 255).value_or(0);
@@ -35,7 +34,8 @@ int ColourPart(const std::string& text) {
 
 } // namespace
 
-SettingsPage::SettingsPage(PageContext context) : ctx_(std::move(context)) {
+SettingsPage::SettingsPage(PageContext context, std::unique_ptr<SystemMouseBackend> systemSettings)
+    : ctx_(std::move(context)), systemBackend_(std::move(systemSettings)) {
     SkinControls& c = ctx_.controls;
     for (int n = 1; n <= kDpiLevels; ++n) {
         Level& l = levels_[static_cast<std::size_t>(n - 1)];
@@ -85,10 +85,8 @@ SettingsPage::~SettingsPage() = default;
 
 void SettingsPage::WireSystemSettings() {
     SkinControls& c = ctx_.controls;
-    // The system keeps no such settings of its own here: they live in a file in the data folder.
-    systemBackend_ = std::make_unique<FileMouseSettingsBackend>(
-        std::filesystem::path(ctx_.state.dataFolder) / kSystemSettingsFile);
-    ReadSystemMouseSettings(*systemBackend_, system_);
+    if (systemBackend_)
+        ReadSystemMouseSettings(*systemBackend_, system_);
     const std::array<const char*, 3> names = {"slider_Spd", "slider_DbSpd", "slider_SrcSpd"};
     for (std::size_t i = 0; i < names.size(); ++i) {
         systemSliders_[i] = c.Require<SkinSlider>(names[i]);
@@ -125,7 +123,8 @@ void SettingsPage::RefreshSystemSettings() {
 }
 
 void SettingsPage::ChangedSystemSettings() {
-    WriteSystemMouseSettings(*systemBackend_, system_);
+    if (systemBackend_)
+        WriteSystemMouseSettings(*systemBackend_, system_);
     RefreshSystemSettings();
 }
 

@@ -24,7 +24,8 @@ class SkinSlider;
 class SettingsPage : public QObject, public PageController {
     Q_OBJECT
 public:
-    explicit SettingsPage(PageContext context);
+    // `systemSettings` keeps and applies the system's own mouse settings.
+    SettingsPage(PageContext context, std::unique_ptr<SystemMouseBackend> systemSettings);
     ~SettingsPage() override;
 
     void RefreshFromStore() override;

@@ -10,6 +10,8 @@
 #include "test_dialogs.h"
 #include "test_window.h"
 
+#include "app/desktop_mouse_settings.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -291,9 +293,7 @@ private slots:
     }
 
     void systemMouseSettingsAreWrittenOnEveryChange() {
-        const std::filesystem::path file =
-            std::filesystem::path(DataFolder(LoadOemSettings()->settings.path)) /
-            "MouseSettings.txt";
+        const std::filesystem::path file = EditorConfigFolder() / "MouseSettings.txt";
         std::filesystem::remove(file);
         {
             Window w(true);

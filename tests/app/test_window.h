@@ -26,7 +26,7 @@ struct Window {
         if (plugged)
             Plug();
         form = std::make_unique<TForm1>(
-            oem, DeviceSetup{std::move(backendOwned), std::move(clockOwned)});
+            oem, DeviceSetup{std::move(backendOwned), std::move(clockOwned), nullptr});
         form->show();
     }
     void Plug() { backend->Plug({SimulatedHidBackend::MouseInterfaceInfo("/dev/sim"), mouse}); }

@@ -9,7 +9,7 @@ export HOME=$home XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/run
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 pids=()
 # Our own X server; it writes its display number once it accepts clients.
-Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp +extension SHAPE 5>"$home/display" \
+Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp -noreset +extension SHAPE 5>"$home/display" \
   2>"$home/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do
@@ -79,4 +79,23 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 ! kill -0 "${pids[1]}" 2>/dev/null || fail "the close button did not end the editor"
+
+# The system's own mouse settings reach the X server: with the simulated mouse read, the
+# "Enhance pointer precision" option of page 2 switches the core pointer's acceleration.
+"$editor" --simulate "$home/mouse.bin" 2>"$home/editor2.log" & pids+=($!)
+win=$(wait_window) || { cat "$home/editor2.log"; fail "the editor with the simulated mouse did not appear"; }
+acceleration() { xset q | grep -i 'acceleration'; }
+# The pages open once the simulated mouse has been read.
+sleep 1
+xdotool mousemove --window "$win" 79 179 click 1
+sleep 0.5
+before=$(acceleration)
+xdotool mousemove --window "$win" 300 385 click 1
+sleep 0.5
+after=$(acceleration)
+echo "pointer before: $before; after: $after"
+[ "$before" != "$after" ] || fail "enhance pointer precision did not change the pointer"
+xdotool mousemove --window "$win" 300 385 click 1
+sleep 0.5
+[ "$(acceleration)" != "$after" ] || fail "switching it back did not change the pointer"
 echo "PASS"
