@@ -9,7 +9,9 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <vector>
 
 namespace orln7a {
 namespace {
@@ -197,7 +199,7 @@ TEST_F(CtlTest, SimulatedFaultsFailWithTheirMessage) {
     ASSERT_TRUE(WriteFileAtomically(File("odd-byte.bin"), image));
     const std::pair<std::string, std::string> cases[] = {
         {"write " + File("odd-byte.bin") + sim + " --sim-fault stuck=0x1F3", "Fail"},
-        {"write " + File("odd-byte.bin") + sim + " --sim-fault readonly", "Fail"},
+        {"write " + File("odd-byte.bin") + sim + " --sim-fault readonly", "does not allow writing"},
         {"show" + sim + " --sim-fault ids=7,9", "The mouse manufacturer or product id error"},
         {"read -o " + File("x.bin") + sim + " --sim-fault version=0x105",
          "Please Connect the USB Device"},
@@ -207,6 +209,10 @@ TEST_F(CtlTest, SimulatedFaultsFailWithTheirMessage) {
         {"info" + sim + " --sim-fault silent", "not answered"},
         {"info" + sim + " --sim-fault unplug-after=1", "gone"},
         {"info" + sim + " --sim-fault bogus", "unknown --sim-fault"},
+        {"info" + sim + " --sim-fault chip=309", "chip needs a number from 0 to 255"},
+        {"info" + sim + " --sim-fault chip=65536", "chip needs a number from 0 to 255"},
+        {"info" + sim + " --sim-fault stuck=2048", "stuck needs a number from 0 to 2047"},
+        {"info" + sim + " --sim-fault readonly=0", "readonly takes no value"},
     };
     for (const auto& [args, message] : cases) {
         const CtlRun run = Ctl(args);
@@ -214,6 +220,66 @@ TEST_F(CtlTest, SimulatedFaultsFailWithTheirMessage) {
         EXPECT_NE(run.out.find(message), std::string::npos) << args << "\n" << run.out;
     }
     EXPECT_FALSE(std::filesystem::exists(File("x.bin")));
+}
+
+// Nothing is written where it must not be, and nothing that was not done is reported as done.
+TEST_F(CtlTest, WritesThatMustNotHappenFailAndChangeNothing) {
+    namespace fs = std::filesystem;
+    const fs::perms readOnly =
+        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms privateMode = fs::perms::owner_read | fs::perms::owner_write;
+    ASSERT_EQ(Ctl("default 2 -o " + File("two.bin")).status, 0);
+    ASSERT_EQ(Ctl("info --sim " + File("mouse.bin")).status, 0);
+    ASSERT_EQ(Ctl("default 1 -o " + File("locked-mouse.bin")).status, 0);
+    fs::permissions(File("locked-mouse.bin"), readOnly);
+    ASSERT_EQ(Ctl("default 1 -o " + File("locked.bin")).status, 0);
+    fs::permissions(File("locked.bin"), readOnly);
+    ASSERT_EQ(::mkfifo(File("fifo").c_str(), 0600), 0);
+    Bytes random(2048);
+    std::uint32_t seed = 99;
+    for (auto& byte : random) {
+        seed = seed * 1103515245u + 12345u;
+        byte = static_cast<std::uint8_t>(seed >> 16);
+    }
+    ASSERT_TRUE(WriteFileAtomically(File("random.bin"), random));
+    ASSERT_TRUE(WriteFileAtomically(File("plain"), Bytes{1}));
+
+    const std::string sim = " --sim " + File("mouse.bin");
+    const std::pair<std::string, std::string> cases[] = {
+        {"default 1 -o " + File("fifo"), "not a regular file"},
+        {"default 1 -o " + File("locked.bin"), "write-protected"},
+        {"default 1 -o " + File("plain") + "/x", "plain/x"},
+        {"read --all -o " + File("locked.bin") + sim, "write-protected"},
+        {"write " + File("two.bin") + " --sim " + File("locked-mouse.bin"), "write-protected"},
+        {"reset 2 --sim " + File("locked-mouse.bin"), "write-protected"},
+        {"write " + File("random.bin") + sim, "BIN file type error"},
+        {"write " + File("two.bin") + sim + " --sim-fault ids=7,9",
+         "The mouse manufacturer or product id error"},
+        {"reset 2" + sim + " --sim-fault ids=7,9", "The mouse manufacturer or product id error"},
+    };
+    const std::string watched[] = {"mouse.bin", "locked-mouse.bin", "locked.bin", "plain"};
+    for (const auto& [args, message] : cases) {
+        std::vector<Bytes> before;
+        for (const auto& name : watched)
+            before.push_back(*ReadWholeFile(File(name), 4096));
+        const CtlRun run = Ctl(args);
+        EXPECT_NE(run.status, 0) << args;
+        EXPECT_NE(run.out.find(message), std::string::npos) << args << "\n" << run.out;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            EXPECT_EQ(*ReadWholeFile(File(watched[i]), 4096), before[i])
+                << args << " " << watched[i];
+        EXPECT_EQ(fs::status(File("locked.bin")).permissions() & fs::perms::mask, readOnly);
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(File("fifo"))));
+    }
+
+    // Through a link the file it names is written; an existing file keeps its mode.
+    ASSERT_TRUE(WriteFileAtomically(File("private.bin"), Bytes{1}));
+    fs::permissions(File("private.bin"), privateMode);
+    fs::create_symlink(File("private.bin"), File("link.bin"));
+    ASSERT_EQ(Ctl("default 3 -o " + File("link.bin")).status, 0);
+    EXPECT_TRUE(fs::is_symlink(File("link.bin")));
+    EXPECT_EQ(fs::file_size(File("private.bin")), 2048u);
+    EXPECT_EQ(fs::status(File("private.bin")).permissions() & fs::perms::mask, privateMode);
 }
 
 TEST_F(CtlTest, ListsAndDescribesInterfaces) {
