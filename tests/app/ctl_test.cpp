@@ -21,9 +21,11 @@ struct CtlRun {
     std::string out;
 };
 
-// Runs the tool through the shell; standard error is folded into the output after a marker.
-CtlRun Ctl(const std::string& args, const std::string& input = {}) {
-    std::string command = std::string(ORLN7A_CTL) + " " + args + " 2>&1";
+// Runs the tool through the shell; standard error is folded into the output after a marker,
+// or dropped to see standard output alone.
+CtlRun Ctl(const std::string& args, const std::string& input = {}, bool withErrors = true) {
+    std::string command =
+        std::string(ORLN7A_CTL) + " " + args + (withErrors ? " 2>&1" : " 2>/dev/null");
     if (!input.empty())
         command = "printf '" + input + "' | " + command;
     CtlRun run;
@@ -126,16 +128,18 @@ TEST_F(CtlTest, RefusesWhatIsNotAnImage) {
 }
 
 TEST_F(CtlTest, KeyNames) {
-    const std::pair<const char*, const char*> cases[] = {{"010100", "Left Click\n"},
-                                                         {"020204", "Shift+A\n"},
-                                                         {"000000", "Key Off\n"},
-                                                         {"0E00F0", "\n"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"010100", "Left Click\n"}, {"020204", "Shift+A\n"}, {"000000", "Key Off\n"}};
     for (const auto& [code, name] : cases) {
         const CtlRun run = Ctl(std::string("key-name ") + code);
         EXPECT_EQ(run.status, 0) << code;
         EXPECT_EQ(run.out, name) << code;
     }
     EXPECT_NE(Ctl("key-name 01010").status, 0);
+    // A code without a name is no key name.
+    const CtlRun nameless = Ctl("key-name 0E00F0");
+    EXPECT_NE(nameless.status, 0);
+    EXPECT_NE(nameless.out.find("has no name"), std::string::npos) << nameless.out;
 }
 
 TEST_F(CtlTest, MacroEncodeDecodeRoundTrip) {
@@ -152,6 +156,42 @@ TEST_F(CtlTest, MacroEncodeDecodeRoundTrip) {
     EXPECT_EQ(driver.out.size(), 2016u * 2 + 1);
     EXPECT_NE(Ctl("macro decode 0G").status, 0);
     EXPECT_NE(Ctl("macro encode --loop 300", lines).status, 0);
+}
+
+// A line the tool cannot take is an error naming it, with nothing on standard output.
+TEST_F(CtlTest, MacroLinesThatAreNotMacroLinesAreRefused) {
+    std::string longLine = "10\\n0 ";
+    longLine.append(2000, '1');
+    std::string tooManyForTheDriver = "00\\n";
+    for (int i = 0; i < 1000; ++i)
+        tooManyForTheDriver += "1 A CODE:8204\\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"10\\n0 -5\\n", "line 2: not an event line"},
+        {"10\\n1 A CODE:8204\\n1 A CODE:ZZZZ\\n", "line 3: not an event line"},
+        {"10\\n3 FB1FF\\n", "line 2: not an event line"},
+        {"10\\n1 A CODE:3304\\n", "line 2: a value the mouse cannot play"},
+        {"10\\n0 99999999999\\n", "line 2: not an event line"},
+        {"1 A CODE:8204\\n2 A CODE:0204\\n", "line 1: not a delay header"},
+        {"1x\\n0 48\\n", "line 1: not a delay header"},
+        {longLine, "line 2: longer than 256 characters"},
+        {"10\\n\\001\\002\\377\\n", "line 2: holds control characters"},
+    };
+    for (const auto& [input, message] : cases) {
+        const CtlRun run = Ctl("macro encode", input);
+        EXPECT_NE(run.status, 0) << message;
+        EXPECT_NE(run.out.find(message), std::string::npos) << message << "\n" << run.out;
+        EXPECT_EQ(Ctl("macro encode", input, false).out, "") << message;
+    }
+    const CtlRun driver = Ctl("macro encode --driver", tooManyForTheDriver);
+    EXPECT_NE(driver.status, 0);
+    EXPECT_NE(driver.out.find("more than the driver's 1980"), std::string::npos) << driver.out;
+    for (const char* loop : {"0", "-5", "256"})
+        EXPECT_NE(Ctl(std::string("macro encode --loop ") + loop, "10\\n0 48\\n").status, 0)
+            << loop;
+    const CtlRun shortContent = Ctl("macro decode 0102");
+    EXPECT_NE(shortContent.status, 0);
+    EXPECT_NE(shortContent.out.find("holds 2 bytes, not 224"), std::string::npos)
+        << shortContent.out;
 }
 
 TEST_F(CtlTest, TooLongMacroIsRefused) {
