@@ -111,7 +111,8 @@ void SimulatedMouse::Process(const Report& request) {
     case kClose:
         sessionOpen_ = false;
         transfer_ = Transfer::None;
-        SaveIfDirty();
+        if (!SaveIfDirty())
+            refuse();
         break;
     case kIdentify:
         answer_[1] = behaviour_.identifyAnswer;
@@ -163,8 +164,9 @@ void SimulatedMouse::Process(const Report& request) {
         }
         pointer_ += kChunkSize;
         remaining_ -= count;
-        if (remaining_ == 0)
-            SaveIfDirty();
+        // Memory that could not be kept is a write the firmware did not complete.
+        if (remaining_ == 0 && !SaveIfDirty())
+            refuse();
         break;
     }
     case kReload:
@@ -197,9 +199,9 @@ void SimulatedMouse::PersistTo(std::filesystem::path path) {
     persistPath_ = std::move(path);
 }
 
-void SimulatedMouse::SaveIfDirty() {
+bool SimulatedMouse::SaveIfDirty() {
     if (!dirty_ || persistPath_.empty())
-        return;
+        return true;
     Status saved = Save(persistPath_);
     if (saved) {
         dirty_ = false;
@@ -207,6 +209,7 @@ void SimulatedMouse::SaveIfDirty() {
     } else {
         persistError_ = saved.error();
     }
+    return saved.ok();
 }
 
 Status SimulatedMouse::Save(const std::filesystem::path& path) const {

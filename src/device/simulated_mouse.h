@@ -65,7 +65,10 @@ public:
     void SetMemory(std::size_t address, ByteView bytes);
 
     // After every completed block write and at the close of a session in which memory changed,
-    // the memory is saved to `path` (replaced atomically). An empty path stops it.
+    // the memory is saved to `path` (replaced atomically). An empty path stops it. A save that
+    // fails is answered as a refusal of the command that caused it (the last chunk of the
+    // block, or the close), as a real controller answers a write its memory did not keep; the
+    // cause stays in LastPersistError.
     void PersistTo(std::filesystem::path path);
     const std::optional<Error>& LastPersistError() const { return persistError_; }
     Status Save(const std::filesystem::path& path) const;
@@ -83,7 +86,7 @@ private:
     enum class Transfer { None, Reading, Writing };
 
     void Process(const protocol::Report& request);
-    void SaveIfDirty();
+    bool SaveIfDirty(); // false: the save failed
 
     Clock& clock_;
     Behaviour behaviour_;

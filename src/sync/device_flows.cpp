@@ -2,10 +2,12 @@
 
 #include "common/files.h"
 #include "common/key_function_code.h"
+#include "device/identification.h"
 #include "fire/gun_edits.h"
 #include "image/default_images.h"
 #include "image/image_codec.h"
 #include "image/profile_file.h"
+#include "image/section_checks.h"
 #include "keys/button_assignment.h"
 
 #include <set>
@@ -40,6 +42,27 @@ std::vector<std::size_t> Differences(const DataBuf& wanted, const DataBuf& read)
             at.push_back(i);
     }
     return at;
+}
+
+// Whether a parameter image may go to the mouse: every checked section intact and identifier
+// bytes this build accepts.
+Status CheckProfileImage(const DataBuf& image, const AcceptedIdentifiers& accepted) {
+    SectionCheckReport report;
+    (void)LoadWorkingCopy(image, &report);
+    const std::pair<const char*, CheckOutcome> sections[] = {{"parameter A", report.parameterA},
+                                                             {"parameter B", report.parameterB},
+                                                             {"profile", report.profile},
+                                                             {"fire key", report.fireKey}};
+    for (const auto& [name, outcome] : sections) {
+        if (outcome != CheckOutcome::Ok)
+            return MakeError("", std::string("its ") + name + " section is damaged");
+    }
+    const IdentifierPair ids{image[protocol::kIdentifierAddress],
+                             image[protocol::kIdentifierAddress + 1]};
+    if (!IsAcceptedIdentifier(accepted, ids))
+        return MakeError("", "its identifier bytes " + std::to_string(ids.manufacturer) + "," +
+                                 std::to_string(ids.product) + " are not accepted by this editor");
+    return Ok();
 }
 
 } // namespace
@@ -173,13 +196,14 @@ Status DeviceFlows::MemoToDataBuf_OnClick(SlotNames names) {
     }
     hooks_.EditorsChanged();
     BusyScope busy(hooks_);
-    auto session = DeviceSession::Begin(transport_);
-    if (!session)
-        return MakeError("Str109", session.error().detail);
-    state_.controller = session->Controller();
-    if (!session->Usable())
-        return Finish(*session, MakeError("Str109", "the mouse does not allow writing"));
-    return Finish(*session, WriteAndVerifyImage(*session));
+    // Only a mouse that would be read is written: writing requires the same identification.
+    auto mouse = IdentifyMouse(transport_, state_.accepted);
+    if (!mouse) {
+        const Error& e = mouse.error();
+        return e.key.empty() ? MakeError("Str109", e.detail) : e;
+    }
+    state_.controller = mouse->session.Controller();
+    return Finish(mouse->session, WriteAndVerifyImage(mouse->session));
 }
 
 Status DeviceFlows::WriteAndVerifyImage(DeviceSession& session) {
@@ -263,7 +287,13 @@ Status DeviceFlows::LoadProfile(const std::filesystem::path& file) {
         return profile.error();
     if (!state_.eepromMode())
         return LoadDriverSource(profile->bytes);
-    state_.dataBuf = ParameterImageFromProfile(*profile);
+    const DataBuf image = ParameterImageFromProfile(*profile);
+    if (profile->kind == ProfileKind::ParameterImage) {
+        // A damaged image would leave the mouse one the editor refuses: it is not sent.
+        if (Status usable = CheckProfileImage(image, state_.accepted); !usable)
+            return MakeError("Str102", file.string() + ": " + usable.error().detail);
+    }
+    state_.dataBuf = image;
     state_.fireAreaLoaded = true;
     state_.deviceSlotNames = {};
     state_.slotNameList = {};

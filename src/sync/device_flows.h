@@ -73,7 +73,9 @@ public:
     // mouse could not be read.
     Status SaveProfile(const std::filesystem::path& file);
     // "Load Profile": the file's image to the editors and the mouse. A file that is no profile
-    // (neither 2048 nor 40960 bytes) is refused with "Str102" before anything is sent.
+    // (neither 2048 nor 40960 bytes) is refused with "Str102" before anything is sent, and so
+    // is a 2048-byte image with a damaged checked section or identifier bytes this build does
+    // not accept. Like every write of a whole image, it needs the identification a read needs.
     Status LoadProfile(const std::filesystem::path& file);
 
     // Driver storage mode.

@@ -9,7 +9,9 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <vector>
 
 namespace orln7a {
 namespace {
@@ -19,9 +21,11 @@ struct CtlRun {
     std::string out;
 };
 
-// Runs the tool through the shell; standard error is folded into the output after a marker.
-CtlRun Ctl(const std::string& args, const std::string& input = {}) {
-    std::string command = std::string(ORLN7A_CTL) + " " + args + " 2>&1";
+// Runs the tool through the shell; standard error is folded into the output after a marker,
+// or dropped to see standard output alone.
+CtlRun Ctl(const std::string& args, const std::string& input = {}, bool withErrors = true) {
+    std::string command =
+        std::string(ORLN7A_CTL) + " " + args + (withErrors ? " 2>&1" : " 2>/dev/null");
     if (!input.empty())
         command = "printf '" + input + "' | " + command;
     CtlRun run;
@@ -124,16 +128,18 @@ TEST_F(CtlTest, RefusesWhatIsNotAnImage) {
 }
 
 TEST_F(CtlTest, KeyNames) {
-    const std::pair<const char*, const char*> cases[] = {{"010100", "Left Click\n"},
-                                                         {"020204", "Shift+A\n"},
-                                                         {"000000", "Key Off\n"},
-                                                         {"0E00F0", "\n"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"010100", "Left Click\n"}, {"020204", "Shift+A\n"}, {"000000", "Key Off\n"}};
     for (const auto& [code, name] : cases) {
         const CtlRun run = Ctl(std::string("key-name ") + code);
         EXPECT_EQ(run.status, 0) << code;
         EXPECT_EQ(run.out, name) << code;
     }
     EXPECT_NE(Ctl("key-name 01010").status, 0);
+    // A code without a name is no key name.
+    const CtlRun nameless = Ctl("key-name 0E00F0");
+    EXPECT_NE(nameless.status, 0);
+    EXPECT_NE(nameless.out.find("has no name"), std::string::npos) << nameless.out;
 }
 
 TEST_F(CtlTest, MacroEncodeDecodeRoundTrip) {
@@ -150,6 +156,42 @@ TEST_F(CtlTest, MacroEncodeDecodeRoundTrip) {
     EXPECT_EQ(driver.out.size(), 2016u * 2 + 1);
     EXPECT_NE(Ctl("macro decode 0G").status, 0);
     EXPECT_NE(Ctl("macro encode --loop 300", lines).status, 0);
+}
+
+// A line the tool cannot take is an error naming it, with nothing on standard output.
+TEST_F(CtlTest, MacroLinesThatAreNotMacroLinesAreRefused) {
+    std::string longLine = "10\\n0 ";
+    longLine.append(2000, '1');
+    std::string tooManyForTheDriver = "00\\n";
+    for (int i = 0; i < 1000; ++i)
+        tooManyForTheDriver += "1 A CODE:8204\\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"10\\n0 -5\\n", "line 2: not an event line"},
+        {"10\\n1 A CODE:8204\\n1 A CODE:ZZZZ\\n", "line 3: not an event line"},
+        {"10\\n3 FB1FF\\n", "line 2: not an event line"},
+        {"10\\n1 A CODE:3304\\n", "line 2: a value the mouse cannot play"},
+        {"10\\n0 99999999999\\n", "line 2: not an event line"},
+        {"1 A CODE:8204\\n2 A CODE:0204\\n", "line 1: not a delay header"},
+        {"1x\\n0 48\\n", "line 1: not a delay header"},
+        {longLine, "line 2: longer than 256 characters"},
+        {"10\\n\\001\\002\\377\\n", "line 2: holds control characters"},
+    };
+    for (const auto& [input, message] : cases) {
+        const CtlRun run = Ctl("macro encode", input);
+        EXPECT_NE(run.status, 0) << message;
+        EXPECT_NE(run.out.find(message), std::string::npos) << message << "\n" << run.out;
+        EXPECT_EQ(Ctl("macro encode", input, false).out, "") << message;
+    }
+    const CtlRun driver = Ctl("macro encode --driver", tooManyForTheDriver);
+    EXPECT_NE(driver.status, 0);
+    EXPECT_NE(driver.out.find("more than the driver's 1980"), std::string::npos) << driver.out;
+    for (const char* loop : {"0", "-5", "256"})
+        EXPECT_NE(Ctl(std::string("macro encode --loop ") + loop, "10\\n0 48\\n").status, 0)
+            << loop;
+    const CtlRun shortContent = Ctl("macro decode 0102");
+    EXPECT_NE(shortContent.status, 0);
+    EXPECT_NE(shortContent.out.find("holds 2 bytes, not 224"), std::string::npos)
+        << shortContent.out;
 }
 
 TEST_F(CtlTest, TooLongMacroIsRefused) {
@@ -197,7 +239,7 @@ TEST_F(CtlTest, SimulatedFaultsFailWithTheirMessage) {
     ASSERT_TRUE(WriteFileAtomically(File("odd-byte.bin"), image));
     const std::pair<std::string, std::string> cases[] = {
         {"write " + File("odd-byte.bin") + sim + " --sim-fault stuck=0x1F3", "Fail"},
-        {"write " + File("odd-byte.bin") + sim + " --sim-fault readonly", "Fail"},
+        {"write " + File("odd-byte.bin") + sim + " --sim-fault readonly", "does not allow writing"},
         {"show" + sim + " --sim-fault ids=7,9", "The mouse manufacturer or product id error"},
         {"read -o " + File("x.bin") + sim + " --sim-fault version=0x105",
          "Please Connect the USB Device"},
@@ -207,6 +249,10 @@ TEST_F(CtlTest, SimulatedFaultsFailWithTheirMessage) {
         {"info" + sim + " --sim-fault silent", "not answered"},
         {"info" + sim + " --sim-fault unplug-after=1", "gone"},
         {"info" + sim + " --sim-fault bogus", "unknown --sim-fault"},
+        {"info" + sim + " --sim-fault chip=309", "chip needs a number from 0 to 255"},
+        {"info" + sim + " --sim-fault chip=65536", "chip needs a number from 0 to 255"},
+        {"info" + sim + " --sim-fault stuck=2048", "stuck needs a number from 0 to 2047"},
+        {"info" + sim + " --sim-fault readonly=0", "readonly takes no value"},
     };
     for (const auto& [args, message] : cases) {
         const CtlRun run = Ctl(args);
@@ -214,6 +260,66 @@ TEST_F(CtlTest, SimulatedFaultsFailWithTheirMessage) {
         EXPECT_NE(run.out.find(message), std::string::npos) << args << "\n" << run.out;
     }
     EXPECT_FALSE(std::filesystem::exists(File("x.bin")));
+}
+
+// Nothing is written where it must not be, and nothing that was not done is reported as done.
+TEST_F(CtlTest, WritesThatMustNotHappenFailAndChangeNothing) {
+    namespace fs = std::filesystem;
+    const fs::perms readOnly =
+        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms privateMode = fs::perms::owner_read | fs::perms::owner_write;
+    ASSERT_EQ(Ctl("default 2 -o " + File("two.bin")).status, 0);
+    ASSERT_EQ(Ctl("info --sim " + File("mouse.bin")).status, 0);
+    ASSERT_EQ(Ctl("default 1 -o " + File("locked-mouse.bin")).status, 0);
+    fs::permissions(File("locked-mouse.bin"), readOnly);
+    ASSERT_EQ(Ctl("default 1 -o " + File("locked.bin")).status, 0);
+    fs::permissions(File("locked.bin"), readOnly);
+    ASSERT_EQ(::mkfifo(File("fifo").c_str(), 0600), 0);
+    Bytes random(2048);
+    std::uint32_t seed = 99;
+    for (auto& byte : random) {
+        seed = seed * 1103515245u + 12345u;
+        byte = static_cast<std::uint8_t>(seed >> 16);
+    }
+    ASSERT_TRUE(WriteFileAtomically(File("random.bin"), random));
+    ASSERT_TRUE(WriteFileAtomically(File("plain"), Bytes{1}));
+
+    const std::string sim = " --sim " + File("mouse.bin");
+    const std::pair<std::string, std::string> cases[] = {
+        {"default 1 -o " + File("fifo"), "not a regular file"},
+        {"default 1 -o " + File("locked.bin"), "write-protected"},
+        {"default 1 -o " + File("plain") + "/x", "plain/x"},
+        {"read --all -o " + File("locked.bin") + sim, "write-protected"},
+        {"write " + File("two.bin") + " --sim " + File("locked-mouse.bin"), "write-protected"},
+        {"reset 2 --sim " + File("locked-mouse.bin"), "write-protected"},
+        {"write " + File("random.bin") + sim, "BIN file type error"},
+        {"write " + File("two.bin") + sim + " --sim-fault ids=7,9",
+         "The mouse manufacturer or product id error"},
+        {"reset 2" + sim + " --sim-fault ids=7,9", "The mouse manufacturer or product id error"},
+    };
+    const std::string watched[] = {"mouse.bin", "locked-mouse.bin", "locked.bin", "plain"};
+    for (const auto& [args, message] : cases) {
+        std::vector<Bytes> before;
+        for (const auto& name : watched)
+            before.push_back(*ReadWholeFile(File(name), 4096));
+        const CtlRun run = Ctl(args);
+        EXPECT_NE(run.status, 0) << args;
+        EXPECT_NE(run.out.find(message), std::string::npos) << args << "\n" << run.out;
+        for (std::size_t i = 0; i < before.size(); ++i)
+            EXPECT_EQ(*ReadWholeFile(File(watched[i]), 4096), before[i])
+                << args << " " << watched[i];
+        EXPECT_EQ(fs::status(File("locked.bin")).permissions() & fs::perms::mask, readOnly);
+        EXPECT_TRUE(fs::is_fifo(fs::symlink_status(File("fifo"))));
+    }
+
+    // Through a link the file it names is written; an existing file keeps its mode.
+    ASSERT_TRUE(WriteFileAtomically(File("private.bin"), Bytes{1}));
+    fs::permissions(File("private.bin"), privateMode);
+    fs::create_symlink(File("private.bin"), File("link.bin"));
+    ASSERT_EQ(Ctl("default 3 -o " + File("link.bin")).status, 0);
+    EXPECT_TRUE(fs::is_symlink(File("link.bin")));
+    EXPECT_EQ(fs::file_size(File("private.bin")), 2048u);
+    EXPECT_EQ(fs::status(File("private.bin")).permissions() & fs::perms::mask, privateMode);
 }
 
 TEST_F(CtlTest, ListsAndDescribesInterfaces) {

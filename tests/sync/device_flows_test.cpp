@@ -202,11 +202,70 @@ TEST_F(FlowsTest, ProfilesSaveAndLoad) {
 
     auto other = *DefaultImage(2);
     other[0x07] = 2;
-    other[0x2F] = static_cast<std::uint8_t>(other[0x2F] - 2); // keeps the check
+    other[0x2F] = SectionCheckByte(ByteView(other).first(0x2F));
     ASSERT_TRUE(WriteFileAtomically(folder.path() / "other.bin", other));
-    ASSERT_TRUE(flows.LoadProfile(folder.path() / "other.bin"));
+    const Status other2 = flows.LoadProfile(folder.path() / "other.bin");
+    ASSERT_TRUE(other2) << other2.error().detail;
     EXPECT_EQ(rig.mouse->Memory(), Bytes(other.begin(), other.end()));
     EXPECT_EQ(state.store.cpi[1], 2);
+}
+
+// A profile that would leave the mouse damaged, or one the editor refuses, never reaches it.
+TEST_F(FlowsTest, ProfilesThatWouldLockTheMouseOutAreRefused) {
+    ASSERT_TRUE(flows.ReadDevInfo(true));
+    Bytes random(kDataBufSize);
+    std::uint32_t seed = 12345;
+    for (auto& byte : random) {
+        seed = seed * 1103515245u + 12345u;
+        byte = static_cast<std::uint8_t>(seed >> 16);
+    }
+    const DataBuf defaults = *DefaultImage(0);
+    Bytes foreignIds(defaults.begin(), defaults.end());
+    foreignIds[protocol::kIdentifierAddress] = 7;
+    foreignIds[protocol::kIdentifierAddress + 1] = 9;
+    Bytes brokenProfile(defaults.begin(), defaults.end());
+    brokenProfile[0x50] ^= 0x01;
+    const std::pair<Bytes, std::string> cases[] = {
+        {random, "damaged"},
+        {foreignIds, "identifier bytes 7,9 are not accepted"},
+        {brokenProfile, "profile section is damaged"},
+    };
+    for (const auto& [image, message] : cases) {
+        const auto file = folder.path() / "bad.bin";
+        std::filesystem::remove(file);
+        ASSERT_TRUE(WriteFileAtomically(file, image));
+        const Bytes memory = rig.mouse->Memory();
+        const auto reports = rig.mouse->Received().size();
+        const DataBuf editorImage = state.dataBuf;
+        const Status loaded = flows.LoadProfile(file);
+        ASSERT_FALSE(loaded) << message;
+        EXPECT_EQ(loaded.error().key, "Str102");
+        EXPECT_NE(loaded.error().detail.find(message), std::string::npos) << loaded.error().detail;
+        EXPECT_EQ(rig.mouse->Received().size(), reports) << message;
+        EXPECT_EQ(rig.mouse->Memory(), memory) << message;
+        EXPECT_EQ(state.dataBuf, editorImage) << message;
+    }
+}
+
+// Writing needs the identification reading needs, and is done only once the mouse kept it.
+TEST_F(FlowsTest, WritesNeedAnAcceptedMouseThatKeepsItsMemory) {
+    rig.mouse->SetMemory(protocol::kIdentifierAddress, Bytes{7, 9});
+    const Bytes memory = rig.mouse->Memory();
+    const Status foreign = flows.TLDefaultParameter(0);
+    ASSERT_FALSE(foreign);
+    EXPECT_EQ(foreign.error().key, "Str107");
+    EXPECT_EQ(rig.mouse->Memory(), memory);
+    EXPECT_EQ(rig.mouse->CountOf(protocol::kBeginWrite), 0);
+
+    rig.mouse->SetMemory(0, *DefaultImage(0));
+    // The memory file cannot be saved: its folder is a regular file.
+    ASSERT_TRUE(WriteFileAtomically(folder.path() / "plain", Bytes{1}));
+    rig.mouse->PersistTo(folder.path() / "plain" / "mouse.bin");
+    const Status unsaved = flows.TLDefaultParameter(1);
+    ASSERT_FALSE(unsaved);
+    EXPECT_EQ(unsaved.error().key, "Str109");
+    ASSERT_TRUE(rig.mouse->LastPersistError());
+    EXPECT_NE(rig.mouse->LastPersistError()->detail.find("plain"), std::string::npos);
 }
 
 TEST_F(FlowsTest, SaveAfterAFailedIdentificationWritesNoFile) {

@@ -9,11 +9,12 @@
 #include "device/hidapi_backend.h"
 #include "device/identification.h"
 #include "device/simulated_backend.h"
-#include "sync/device_flows.h"
 #include "oem/data_folders.h"
+#include "sync/device_flows.h"
 
 #include <charconv>
 #include <iostream>
+#include <map>
 
 namespace orln7a::ctl {
 
@@ -47,6 +48,10 @@ public:
     HidBackend& backend() { return *backend_; }
     Transport& transport() { return transport_; }
     SimulatedMouse* mouse() { return mouse_.get(); }
+    // A flow's failure, explained by the simulated mouse's memory file when that could not be
+    // saved; a flow that succeeded fails too when it could not.
+    Error Explain(const Error& failure) const;
+    Status Persisted() const;
 
 private:
     // The simulated mouse answers at once: its waits need no real time.
@@ -61,6 +66,19 @@ private:
     Transport transport_;
 };
 
+Error Connection::Explain(const Error& failure) const {
+    if (mouse_ && mouse_->LastPersistError())
+        return MakeError(failure.key.empty() ? "Str109" : failure.key,
+                         mouse_->LastPersistError()->detail);
+    return failure;
+}
+
+Status Connection::Persisted() const {
+    if (mouse_ && mouse_->LastPersistError())
+        return MakeError("Str109", mouse_->LastPersistError()->detail);
+    return Ok();
+}
+
 Status Connection::ApplyFaults(const std::vector<std::string>& faults, HidInterfaceInfo& info) {
     auto& b = mouse_->behaviour();
     for (const auto& fault : faults) {
@@ -68,21 +86,24 @@ Status Connection::ApplyFaults(const std::vector<std::string>& faults, HidInterf
         const std::string kind = fault.substr(0, eq);
         const std::string value = eq == std::string::npos ? "" : fault.substr(eq + 1);
         const auto number = ParseNumber(value);
-        auto needNumber = [&]() -> Status {
-            if (!number || *number < 0 || *number > 0xFFFF)
-                return MakeError("", "--sim-fault " + kind + " needs a number: " + fault);
-            return Ok();
-        };
+        // The numbers each fault takes, and where a flag was given a value.
+        static const std::map<std::string, long> kLargest = {
+            {"drop-acks", 0xFFFF}, {"stuck", 2047},        {"chip", 0xFF},
+            {"version", 0xFFFF},   {"report-len", 0xFFFF}, {"unplug-after", 0xFFFF}};
+        const bool flag = kind == "refuse" || kind == "silent" || kind == "readonly";
+        if (flag && eq != std::string::npos)
+            return MakeError("", "--sim-fault " + kind + " takes no value: " + fault);
+        const auto largest = kLargest.find(kind);
+        if (largest != kLargest.end() && (!number || *number < 0 || *number > largest->second))
+            return MakeError("", "--sim-fault " + kind + " needs a number from 0 to " +
+                                     std::to_string(largest->second) + ": " + fault);
         if (kind == "refuse") {
             b.refuseAll = true;
         } else if (kind == "silent") {
             b.neverReady = true;
         } else if (kind == "readonly") {
             b.writeAllowed = false;
-        } else if (kind == "drop-acks" || kind == "stuck" || kind == "chip" || kind == "version" ||
-                   kind == "report-len" || kind == "unplug-after") {
-            if (Status s = needNumber(); !s)
-                return s;
+        } else if (largest != kLargest.end()) {
             const auto n = static_cast<int>(*number);
             if (kind == "drop-acks")
                 b.lostChunkAcks = n;
@@ -168,8 +189,17 @@ void AddDeviceOptions(CLI::App& command) {
 // Flows on a fresh editor state, as the editor runs them, without a window.
 struct Editor {
     Editor(Connection& connection, const LoadedOemSettings& oem)
-        : state(MakeEditorState(oem, DataFolder(oem.settings.path))),
+        : connection(connection), state(MakeEditorState(oem, DataFolder(oem.settings.path))),
           flows(state, connection.transport(), hooks) {}
+    // Done only when the mouse took it and, simulated, its memory file was saved.
+    int Finished(const Status& flow) {
+        if (!flow)
+            return Fail(connection.Explain(flow.error()));
+        if (Status persisted = connection.Persisted(); !persisted)
+            return Fail(persisted.error());
+        return 0;
+    }
+    Connection& connection;
     FlowHooks hooks;
     EditorState state;
     DeviceFlows flows;
@@ -262,21 +292,13 @@ int Read(bool all, const std::string& output) {
 }
 
 int Write(const std::string& file) {
-    return RunFlow([&](Editor& e) {
-        if (Status loaded = e.flows.LoadProfile(file); !loaded)
-            return Fail(loaded.error());
-        return 0;
-    });
+    return RunFlow([&](Editor& e) { return e.Finished(e.flows.LoadProfile(file)); });
 }
 
 int Reset(int number) {
     if (number < 1 || number > 3)
         return Fail("default image number must be 1, 2 or 3");
-    return RunFlow([&](Editor& e) {
-        if (Status reset = e.flows.TLDefaultParameter(number - 1); !reset)
-            return Fail(reset.error());
-        return 0;
-    });
+    return RunFlow([&](Editor& e) { return e.Finished(e.flows.TLDefaultParameter(number - 1)); });
 }
 
 } // namespace

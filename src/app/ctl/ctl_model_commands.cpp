@@ -7,8 +7,11 @@
 #include "common/key_function_code.h"
 #include "keys/key_function_name.h"
 #include "macros/macro_content.h"
+#include "macros/macro_items.h"
+#include "macros/macro_lines.h"
 #include "oem/resource_catalogue.h"
 
+#include <algorithm>
 #include <iostream>
 
 namespace orln7a::ctl {
@@ -31,7 +34,10 @@ int WriteDefaultImage(int number, bool driver, const std::string& output) {
 int PrintKeyName(const std::string& code) {
     if (!ParseKeyFunctionCode(code))
         return Fail("not a six-digit key function code: \"" + code + "\"");
-    std::cout << GetKeyFunctionName(code, English()) << "\n";
+    const std::string name = GetKeyFunctionName(code, English());
+    if (name.empty())
+        return Fail("key function code " + code + " has no name");
+    std::cout << name << "\n";
     return 0;
 }
 
@@ -92,38 +98,72 @@ struct MacroOptions {
     std::string hex;
 };
 
-int EncodeMacro(const MacroOptions& o) {
+// Longer lines are no macro lines: a key line's name is a few dozen characters.
+constexpr std::size_t kLongestMacroLine = 256;
+
+// The header and event lines of standard input. Every line must be what the editor stores (a
+// blank line is skipped): text that is not is an error naming its line, never dropped.
+Result<MacroLines> ReadMacroLines(std::istream& in) {
     MacroLines lines;
     std::string line;
-    bool first = true;
-    while (std::getline(std::cin, line)) {
+    int number = 0;
+    auto refuse = [&](const std::string& why) {
+        const std::string shown = line.size() > 40 ? line.substr(0, 40) + "..." : line;
+        return MakeError("", "line " + std::to_string(number) + ": " + why + ": \"" + shown + "\"");
+    };
+    while (std::getline(in, line)) {
+        ++number;
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (first) {
+        if (line.size() > kLongestMacroLine)
+            return refuse("longer than " + std::to_string(kLongestMacroLine) + " characters");
+        if (std::any_of(line.begin(), line.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20; }))
+            return refuse("holds control characters");
+        if (number == 1) {
+            if (!ParseDelayModeHeader(line))
+                return refuse("not a delay header (10, 00 or 01 and milliseconds)");
             lines.header = line;
-            first = false;
-        } else if (!line.empty()) {
-            lines.events.push_back(line);
+            continue;
         }
+        if (line.empty())
+            continue;
+        if (!ParseMacroEventLine(line))
+            return refuse("not an event line");
+        if (LineToItems(line).empty())
+            return refuse("a value the mouse cannot play");
+        lines.events.push_back(line);
     }
+    if (number == 0)
+        return MakeError("", "no lines: a macro starts with its delay header");
+    return lines;
+}
+
+int EncodeMacro(const MacroOptions& o) {
+    const auto lines = ReadMacroLines(std::cin);
+    if (!lines)
+        return Fail(lines.error());
     MacroPlayOptions play;
     play.releaseStop = o.releaseStop;
     if (o.loopForever) {
         play.loop = MacroLoop::Endless;
     } else if (o.loop > 0) {
-        if (o.loop > 255)
-            return Fail("--loop takes 1 to 255");
         play.loop = MacroLoop::Times;
         play.loopTimes = o.loop;
     }
     if (o.driver) {
+        const std::size_t size = WrapRepeat(MacroBody(*lines), play).size();
+        if (size > kMaxDriverBody)
+            return Fail(MakeError("Str103", "the macro takes " + std::to_string(size) +
+                                                " bytes, more than the driver's " +
+                                                std::to_string(kMaxDriverBody)));
         DriverMacroContent content{};
-        EncodeMacroLines(lines, play, content);
+        EncodeMacroLines(*lines, play, content);
         std::cout << Hex(content) << "\n";
         return 0;
     }
     MacroBlock block{};
-    if (auto encoded = EncodeMacroLines(lines, play, block); !encoded)
+    if (auto encoded = EncodeMacroLines(*lines, play, block); !encoded)
         return Fail(encoded.error());
     std::cout << Hex(block) << "\n";
     return 0;
@@ -133,8 +173,14 @@ int DecodeMacro(const MacroOptions& o) {
     const auto bytes = ParseHex(o.hex);
     if (!bytes)
         return Fail("not hexadecimal: the content goes as pairs of hex digits");
-    const auto decoded =
-        DecodeMacroContent(*bytes, o.driver ? MacroContentForm::Driver : MacroContentForm::Eeprom);
+    const std::size_t size = o.driver ? sizeof(DriverMacroContent) : sizeof(MacroBlock);
+    const auto form = o.driver ? MacroContentForm::Driver : MacroContentForm::Eeprom;
+    if (bytes->size() != size)
+        return Fail("the content holds " + std::to_string(bytes->size()) + " bytes, not " +
+                    std::to_string(size));
+    if (!MacroContentIntact(*bytes, form))
+        return Fail("the content is damaged: its check byte does not match");
+    const auto decoded = DecodeMacroContent(*bytes, form);
     if (decoded.empty)
         return 0;
     std::cout << decoded.lines.header << "\n";
@@ -163,7 +209,8 @@ void AddModelCommands(CLI::App& app, int& status) {
     macroCmd->require_subcommand(1);
     auto* encode = macroCmd->add_subcommand("encode", "Event lines on standard input to hex");
     encode->add_flag("--release-stop", macro.releaseStop, "stop when the button is released");
-    auto* loop = encode->add_option("--loop", macro.loop, "play N times (1..255)");
+    auto* loop = encode->add_option("--loop", macro.loop, "play N times (1..255)")
+                     ->check(CLI::Range(1, 255));
     encode->add_flag("--loop-forever", macro.loopForever, "play until stopped")->excludes(loop);
     encode->add_flag("--driver", macro.driver, "2016-byte driver content instead of 224 bytes");
     encode->callback([&status] { status = EncodeMacro(macro); });
