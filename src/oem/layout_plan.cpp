@@ -21,7 +21,7 @@ std::string Num(const std::string& prefix, int k, const std::string& suffix = {}
 class Planner : public LayoutKeys {
 public:
     Planner(const SettingsSection& table, const LayoutInputs& inputs)
-        : LayoutKeys(table), table_(table), inputs_(inputs) {}
+        : LayoutKeys(table), inputs_(inputs) {}
 
     PixelSize Image(const std::string& name) {
         const auto it = inputs_.imageSizes.find(name);
@@ -66,7 +66,6 @@ private:
         Move(name, x, N(key + "_Y"));
     }
 
-    const SettingsSection& table_;
     const LayoutInputs& inputs_;
     LayoutPlan plan_;
 };
