@@ -70,10 +70,10 @@ SettingsPage::SettingsPage(PageContext context, std::unique_ptr<SystemMouseBacke
         connect(aim_, &QSlider::sliderReleased, this, [this] { slider_DPI8MouseUp(releaseX_); });
     }
     repeat_ = c.Require<QLineEdit>("Edt_Repeat1");
-    BindNumericEdit(repeat_, kFireCountRange,
+    BindNumericEdit(repeat_, kFireCountRange, this,
                     [this](std::string_view t) { return SetFireCountText(ctx_.state.store, t); });
     delay_ = c.Require<QLineEdit>("Edt_DelayTime1");
-    BindNumericEdit(delay_, kFireTimeRange,
+    BindNumericEdit(delay_, kFireTimeRange, this,
                     [this](std::string_view t) { return SetFireTimeText(ctx_.state.store, t); });
     continueArt_ = c.Require<QWidget>("Img_FireContinue");
     if (auto* label = c.Require<SkinLabel>("lbl_FireContinue"))

@@ -16,13 +16,14 @@ void Run(QLineEdit* edit, const NumericApply& apply) {
 
 } // namespace
 
-void BindNumericEdit(QLineEdit* edit, const NumericRange& range, NumericApply apply) {
+void BindNumericEdit(QLineEdit* edit, const NumericRange& range, const QObject* owner,
+                     NumericApply apply) {
     if (edit == nullptr)
         return;
     const QString pattern = range.low < 0 ? QStringLiteral("-?[0-9]*") : QStringLiteral("[0-9]*");
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [edit, apply] { Run(edit, apply); });
-    QObject::connect(edit, &QLineEdit::editingFinished, edit, [edit, apply] { Run(edit, apply); });
+    QObject::connect(edit, &QLineEdit::textEdited, owner, [edit, apply] { Run(edit, apply); });
+    QObject::connect(edit, &QLineEdit::editingFinished, owner, [edit, apply] { Run(edit, apply); });
 }
 
 void SetNumericText(QLineEdit* edit, const std::string& text) {

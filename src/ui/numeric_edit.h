@@ -13,14 +13,18 @@
 #include <string_view>
 
 class QLineEdit;
+class QObject;
 
 namespace orln7a {
 
 // `apply` takes the text the user left in the box and returns what the box shows; it is where
-// the page writes the value into the store. Runs on every change and again on leaving the box.
+// the page writes the value into the store. Runs on every change and again on leaving the box,
+// for as long as `owner` (the page that `apply` works on) lives: a box that loses the focus
+// while the window is taken down does not reach a page that is gone.
 using NumericApply = std::function<std::string(std::string_view text)>;
 
-void BindNumericEdit(QLineEdit* edit, const NumericRange& range, NumericApply apply);
+void BindNumericEdit(QLineEdit* edit, const NumericRange& range, const QObject* owner,
+                     NumericApply apply);
 
 // Sets the box's text without running its rule.
 void SetNumericText(QLineEdit* edit, const std::string& text);
