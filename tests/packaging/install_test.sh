@@ -42,6 +42,9 @@ grep -q '^SUBSYSTEM=="hidraw", ATTRS{idVendor}=="1bcf", ATTRS{idProduct}=="08a0"
   "$stage/usr/lib/udev/rules.d/70-orln7a-editor.rules" || fail "the udev rule"
 [ "$(gzip -dc "$stage/usr/share/man/man1/orln7a-ctl.1.gz" | head -c 14)" = ".TH ORLN7A-CTL" ] ||
   fail "orln7a-ctl.1"
+# The change log's newest entry is this version (a version bump must add an entry).
+newest=$(gzip -dc "$stage/usr/share/doc/orln7a-editor/changelog.gz" | sed -n 1p)
+[[ $newest == "orln7a-editor ($version) "* ]] || fail "the change log's newest entry is not $version"
 
 if [ "$gui" = ON ]; then
   # No display: --version answers before any window exists.
@@ -61,6 +64,8 @@ if [ "$gui" = ON ]; then
     fail "appstreamcli validate"
   grep -q '<modalias>usb:v1BCFp08A0\*</modalias>' \
     "$stage/usr/share/metainfo/orln7a-editor.metainfo.xml" || fail "the modalias"
+  grep -q "<release version=\"$version\"" "$stage/usr/share/metainfo/orln7a-editor.metainfo.xml" ||
+    fail "the metainfo has no release $version"
   # A 256 x 256 PNG: the signature, then the IHDR chunk's width and height.
   png=$stage/usr/share/icons/hicolor/256x256/apps/orln7a-editor.png
   [ "$(od -An -tx1 -N24 "$png" | tr -d ' \n')" = \
