@@ -5,10 +5,12 @@
 
 int main(int argc, char** argv) {
     CLI::App app{"orln7a-ctl: inspect and configure ORLN7A gaming mice"};
+    app.set_version_flag("--version", std::string("orln7a-ctl ") + ORLN7A_VERSION);
     app.require_subcommand(1);
     int status = 0;
     orln7a::ctl::AddModelCommands(app, status);
     orln7a::ctl::AddDeviceCommands(app, status);
+    orln7a::ctl::AddGlobalDeviceOptions(app);
     CLI11_PARSE(app, argc, argv);
     return status;
 }

@@ -2,6 +2,7 @@
 //
 //   orln7a-editor                    the mouse among this PC's HID devices
 //   orln7a-editor --simulate FILE    a simulated mouse whose memory persists in FILE (demo)
+//   orln7a-editor --version          prints the version, without opening a window
 
 #include "app/simulated_device.h"
 #include "app/single_instance.h"
@@ -11,7 +12,17 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdio>
+#include <cstring>
+
 int main(int argc, char** argv) {
+    // Before the application: it needs no display.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("orln7a-editor %s\n", ORLN7A_VERSION);
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
     app.setApplicationName("orln7a-editor");
 

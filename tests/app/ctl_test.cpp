@@ -344,5 +344,38 @@ TEST_F(CtlTest, ListsAndDescribesInterfaces) {
     EXPECT_EQ(d[0]["input_length"], 0);
 }
 
+TEST_F(CtlTest, PrintsTheProjectVersion) {
+    const CtlRun run = Ctl("--version");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, std::string("orln7a-ctl ") + ORLN7A_VERSION + "\n");
+}
+
+// The simulated mouse's options mean the same before the command as after it.
+TEST_F(CtlTest, TakesTheSimulatedMouseBeforeOrAfterTheCommand) {
+    const std::string sim = "--sim " + File("mouse.bin");
+    const CtlRun after = Ctl("info " + sim);
+    ASSERT_EQ(after.status, 0) << after.out;
+    const CtlRun before = Ctl(sim + " info");
+    EXPECT_EQ(before.status, 0);
+    EXPECT_EQ(before.out, after.out);
+
+    const CtlRun faultAfter = Ctl("info " + sim + " --sim-fault refuse");
+    const CtlRun faultBefore = Ctl(sim + " --sim-fault refuse info");
+    const CtlRun split = Ctl(sim + " info --sim-fault refuse");
+    EXPECT_EQ(faultAfter.status, 1);
+    EXPECT_NE(faultAfter.out.find("refused"), std::string::npos) << faultAfter.out;
+    EXPECT_EQ(faultBefore.status, faultAfter.status);
+    EXPECT_EQ(faultBefore.out, faultAfter.out);
+    EXPECT_EQ(split.out, faultAfter.out);
+
+    // A command that does not use a mouse refuses the options instead of ignoring them.
+    const CtlRun offline = Ctl(sim + " key-name 010100");
+    EXPECT_NE(offline.status, 0);
+    EXPECT_NE(offline.out.find("--sim"), std::string::npos) << offline.out;
+    const CtlRun twice = Ctl(sim + " info --sim " + File("other.bin"));
+    EXPECT_NE(twice.status, 0);
+    EXPECT_FALSE(std::filesystem::exists(File("other.bin")));
+}
+
 } // namespace
 } // namespace orln7a

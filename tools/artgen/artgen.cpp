@@ -2,6 +2,7 @@
 // OUTPUT_DIR/NAME.png. Deterministic: the same sources always give the same pictures.
 //
 //   artgen CATALOGUE OUTPUT_DIR
+//   artgen --icon SIZE FILE        the application icon, SIZE pixels square, into FILE
 
 #include "artwork.h"
 
@@ -34,8 +35,25 @@ bool ParseSize(const QString& text, int& width, int& height) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc == 4 && QByteArray(argv[1]) == "--icon") {
+        bool ok = false;
+        const int side = QByteArray(argv[2]).toInt(&ok);
+        if (!ok || side <= 0 || side > kMaxSide) {
+            std::fprintf(stderr, "artgen: bad icon size \"%s\"\n", argv[2]);
+            return 1;
+        }
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        orln7a::artgen::DrawAppIcon(image);
+        if (!image.convertToFormat(QImage::Format_ARGB32)
+                 .save(QString::fromLocal8Bit(argv[3]), "PNG")) {
+            std::fprintf(stderr, "artgen: cannot write %s\n", argv[3]);
+            return 1;
+        }
+        return 0;
+    }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: artgen CATALOGUE OUTPUT_DIR\n");
+        std::fprintf(stderr, "usage: artgen CATALOGUE OUTPUT_DIR | artgen --icon SIZE FILE\n");
         return 1;
     }
     QFile catalogue(QString::fromLocal8Bit(argv[1]));

@@ -32,6 +32,8 @@ void DrawLanguageButton(QImage& canvas, State state);
 void DrawCloseButton(QImage& canvas, State state);
 void DrawMinimiseButton(QImage& canvas, State state);
 void DrawWebBadge(QImage& canvas, State state);
+// The application icon for the desktop: the web badge's mark on a square plate.
+void DrawAppIcon(QImage& canvas);
 void DrawKeySlot(QImage& canvas, State state);
 void DrawMacroButton(QImage& canvas, State state);
 void DrawRecordButton(QImage& canvas, bool recording);

@@ -39,10 +39,10 @@ QPainterPath Claw(const QPointF& c) {
     return claw;
 }
 
-// Swept bars on one side of the mark; side is -1 for the left wing and 1 for the right.
-QPainterPath Wing(const QPointF& c, int side) {
+// Swept bars on one side of the mark; side is -1 for the left wing and 1 for the right. The
+// badge's wings are long; the square application icon has shorter ones.
+QPainterPath Wing(const QPointF& c, int side, const qreal (&lengths)[3]) {
     QPainterPath wing;
-    const qreal lengths[] = {74, 60, 46};
     for (int i = 0; i < 3; ++i) {
         const qreal y = c.y() - 11 + i * 9;
         const qreal inner = c.x() + side * (32 - i * 1.5);
@@ -93,7 +93,7 @@ void DrawWebBadge(QImage& canvas, State state) {
                            : pressed ? QColor(70, 74, 84)
                                      : QColor(112, 118, 130);
     for (const int side : {-1, 1}) {
-        const QPainterPath wing = Wing(centre, side);
+        const QPainterPath wing = Wing(centre, side, {74, 60, 46});
         p.fillPath(wing, Horizontal(QRectF(centre.x(), 0, side * 110.0, 1), wingTop,
                                     WithAlpha(wingTop, 30)));
     }
@@ -120,6 +120,48 @@ void DrawWebBadge(QImage& canvas, State state) {
         p.setBrush(Vertical(QRectF(x - 3, 7, 6, 6), tone::Steel, tone::Graphite));
         p.drawEllipse(QPointF(x, 10), 2.6, 2.6);
     }
+}
+
+void DrawAppIcon(QImage& canvas) {
+    constexpr qreal kSide = 256;
+    QPainter p(&canvas);
+    p.setRenderHints(Smooth());
+    p.scale(canvas.width() / kSide, canvas.height() / kSide);
+
+    const QRectF box(8, 8, kSide - 16, kSide - 16);
+    const QPainterPath plate = Chamfered(box, 32);
+    p.fillPath(plate, Vertical(box, QColor(44, 47, 56), QColor(22, 24, 28)));
+    QRadialGradient light(box.center(), box.width() / 2);
+    light.setColorAt(0, WithAlpha(tone::Accent, 60));
+    light.setColorAt(1, WithAlpha(tone::Accent, 0));
+    p.fillPath(plate, light);
+    p.setPen(QPen(tone::Edge, 4));
+    p.drawPath(plate);
+    QPainterPath rim;
+    rim.moveTo(12, 216);
+    rim.lineTo(40, 244);
+    rim.lineTo(216, 244);
+    rim.lineTo(244, 216);
+    p.setPen(QPen(tone::Accent, 5));
+    p.drawPath(rim);
+
+    // The badge's mark, enlarged.
+    p.translate(128, 128);
+    p.scale(1.8, 1.8);
+    const QPointF centre(0, 0);
+    const QColor wingTop(112, 118, 130);
+    for (const int side : {-1, 1}) {
+        p.fillPath(Wing(centre, side, {26, 20, 14}),
+                   Horizontal(QRectF(0, 0, side * 64.0, 1), wingTop, WithAlpha(wingTop, 30)));
+    }
+    const QPainterPath hexagon = Hexagon(centre, 25);
+    p.fillPath(hexagon, Vertical(hexagon.boundingRect(), QColor(30, 32, 38), QColor(14, 15, 18)));
+    p.setPen(QPen(tone::Accent, 2.2));
+    p.drawPath(hexagon);
+    p.setPen(QPen(WithAlpha(tone::Edge, 160), 1));
+    p.drawPath(Hexagon(centre, 20.5));
+    const QPainterPath claw = Claw(centre);
+    p.fillPath(claw, Vertical(claw.boundingRect(), tone::AccentHot, tone::Accent));
 }
 
 } // namespace orln7a::artgen

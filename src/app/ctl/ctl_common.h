@@ -30,5 +30,8 @@ void AddModelCommands(CLI::App& app, int& status);
 void AddShowDeviceOptions(CLI::App& show);
 int ShowMouse();
 void AddDeviceCommands(CLI::App& app, int& status);
+// --sim and --sim-fault before the command; they join those given after it. Call after adding
+// the commands.
+void AddGlobalDeviceOptions(CLI::App& app);
 
 } // namespace orln7a::ctl

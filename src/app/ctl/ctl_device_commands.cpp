@@ -177,13 +177,14 @@ DeviceOptions& Options() {
     return options;
 }
 
+constexpr const char* kSimHelp = "use the simulated mouse whose memory persists in FILE";
+constexpr const char* kSimFaultHelp =
+    "make the simulated mouse misbehave: refuse, silent, drop-acks=N, stuck=ADDR, readonly, "
+    "chip=CODE, ids=M,P, version=V, report-len=N, unplug-after=N";
+
 void AddDeviceOptions(CLI::App& command) {
-    command.add_option("--sim", Options().sim,
-                       "use the simulated mouse whose memory persists in FILE");
-    command.add_option("--sim-fault", Options().faults,
-                       "make the simulated mouse misbehave: refuse, silent, drop-acks=N, "
-                       "stuck=ADDR, readonly, chip=CODE, ids=M,P, version=V, report-len=N, "
-                       "unplug-after=N");
+    command.add_option("--sim", Options().sim, kSimHelp);
+    command.add_option("--sim-fault", Options().faults, kSimFaultHelp);
 }
 
 // Flows on a fresh editor state, as the editor runs them, without a window.
@@ -338,6 +339,29 @@ void AddDeviceCommands(CLI::App& app, int& status) {
     reset->add_option("N", number, "1, 2 or 3")->required();
     AddDeviceOptions(*reset);
     reset->callback([&status] { status = Reset(number); });
+}
+
+void AddGlobalDeviceOptions(CLI::App& app) {
+    static DeviceOptions global;
+    const char* group = "Simulated mouse (before or after the command)";
+    app.add_option("--sim", global.sim, kSimHelp)->group(group);
+    app.add_option("--sim-fault", global.faults, kSimFaultHelp)->group(group);
+    // Runs once every option is stored and before the command's own callback: the options given
+    // before the command join those given after it.
+    app.parse_complete_callback([&app] {
+        if (global.sim.empty() && global.faults.empty())
+            return;
+        const auto used = app.get_subcommands();
+        if (used.empty() || used.front()->get_option_no_throw("--sim") == nullptr)
+            throw CLI::ValidationError("--sim", "only the commands that use a mouse take it");
+        DeviceOptions& options = Options();
+        if (!global.sim.empty()) {
+            if (!options.sim.empty() && options.sim != global.sim)
+                throw CLI::ValidationError("--sim", "given twice with different files");
+            options.sim = global.sim;
+        }
+        options.faults.insert(options.faults.begin(), global.faults.begin(), global.faults.end());
+    });
 }
 
 void AddShowDeviceOptions(CLI::App& show) {
