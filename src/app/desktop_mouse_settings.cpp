@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <X11/Xlib.h>
@@ -23,6 +25,25 @@ Display* X11Display() {
     return x11 != nullptr ? x11->display() : nullptr;
 }
 
+// GNOME keeps its own mouse settings; where its schema is installed they are set too.
+void ApplyToGnome(const GnomeMouseValues& v) {
+    static const QString gsettings = QStandardPaths::findExecutable("gsettings");
+    if (gsettings.isEmpty())
+        return;
+    const QString schema = "org.gnome.desktop.peripherals.mouse";
+    auto run = [](const QStringList& args) {
+        QProcess p;
+        p.start(gsettings, args);
+        return p.waitForFinished(2000) && p.exitStatus() == QProcess::NormalExit &&
+               p.exitCode() == 0;
+    };
+    if (!run({"writable", schema, "speed"}))
+        return;
+    run({"set", schema, "speed", QString::number(v.speed, 'f', 2)});
+    run({"set", schema, "accel-profile", QString::fromStdString(v.accelProfile)});
+    run({"set", schema, "double-click", QString::number(v.doubleClickMs)});
+}
+
 } // namespace
 
 void DesktopMouseSettingsBackend::Apply(int sensitivity, int mouseSpeed, int threshold1,
@@ -42,6 +63,8 @@ void DesktopMouseSettingsBackend::Apply(int sensitivity, int mouseSpeed, int thr
         XChangePointerControl(display, True, True, numerator, denominator, threshold);
         XFlush(display);
     }
+    ApplyToGnome(GnomeMouseValuesOf(
+        sensitivity, mouseSpeed != 0 && (threshold1 != 0 || threshold2 != 0), doubleClickMs));
 }
 
 std::filesystem::path EditorConfigFolder() {

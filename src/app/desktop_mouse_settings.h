@@ -7,6 +7,8 @@
 //     enhanced precision (an acceleration and a threshold that is not 0) the pointer moves
 //     acceleration x sensitivity / 10 times as far beyond the first threshold; without it, no
 //     acceleration and no threshold;
+//   - on GNOME (where its mouse schema is installed), its pointer speed, acceleration profile and
+//     double-click time;
 //   - the double-click time and the wheel lines, to the editor itself.
 // The three acceleration values keep the order the system's mouse call gives them: first
 // threshold, second threshold, acceleration.

@@ -139,4 +139,12 @@ bool FileMouseSettingsBackend::WriteKey(const std::string& key, const SettingVal
         .ok();
 }
 
+GnomeMouseValues GnomeMouseValuesOf(int sensitivity, bool precision, int doubleClickMs) {
+    GnomeMouseValues v;
+    v.speed = std::clamp((std::clamp(sensitivity, 1, 20) - 10) / 10.0, -1.0, 1.0);
+    v.accelProfile = precision ? "adaptive" : "flat";
+    v.doubleClickMs = std::clamp(doubleClickMs, 100, 5000);
+    return v;
+}
+
 } // namespace orln7a

@@ -62,6 +62,17 @@ void WriteSystemMouseSettings(SystemMouseBackend& backend, const SystemMouseSett
 // Enhance pointer precision: thresholds 6 and 10, or 0 and 0; the acceleration keeps its value.
 void SetEnhancePrecision(SystemMouseSettings& settings, bool on);
 
+// The same settings as the GNOME desktop keeps them (org.gnome.desktop.peripherals.mouse):
+// pointer speed -1..1 (sensitivity 10 is 0), the acceleration profile ("adaptive" with enhanced
+// precision, "flat" without) and the double-click time.
+struct GnomeMouseValues {
+    double speed = 0;
+    std::string accelProfile;
+    int doubleClickMs = 400;
+    bool operator==(const GnomeMouseValues&) const = default;
+};
+GnomeMouseValues GnomeMouseValuesOf(int sensitivity, bool precision, int doubleClickMs);
+
 // A backend that keeps the values in a text file ("key|name=value" lines), replaced atomically
 // on every write, and applies nothing. It stands in where the system has no such settings, and
 // in tests.

@@ -33,6 +33,27 @@ struct TempFile {
     ~TempFile() { std::filesystem::remove(path); }
 };
 
+TEST(SystemMouseSettings, GnomeValues) {
+    struct Case {
+        int sensitivity;
+        bool precision;
+        int doubleClick;
+        GnomeMouseValues expected;
+    };
+    const Case cases[] = {
+        {10, true, 500, {0.0, "adaptive", 500}},
+        {1, false, 200, {-0.9, "flat", 200}},
+        {20, true, 900, {1.0, "adaptive", 900}},
+        {99, false, 50, {1.0, "flat", 100}}, // out of range: clamped
+    };
+    for (const Case& c : cases) {
+        const GnomeMouseValues v = GnomeMouseValuesOf(c.sensitivity, c.precision, c.doubleClick);
+        EXPECT_NEAR(v.speed, c.expected.speed, 1e-9) << c.sensitivity;
+        EXPECT_EQ(v.accelProfile, c.expected.accelProfile);
+        EXPECT_EQ(v.doubleClickMs, c.expected.doubleClickMs);
+    }
+}
+
 TEST(SystemMouseSettings, ReadChangeAndWriteBackEveryValue) {
     TempFile file;
     FileMouseSettingsBackend backend(file.path);
