@@ -5,7 +5,6 @@
 #include "app/tform1.h"
 #include "oem/control_families.h"
 #include "oem/language_captions.h"
-#include "oem/resource_catalogue.h"
 #include "ui/message_seam.h"
 #include "ui/page_controls.h"
 #include "ui/skin_controls.h"
@@ -13,7 +12,6 @@
 #include "ui/skin_label.h"
 #include "ui/skin_slider.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 
@@ -223,8 +221,6 @@ void DisplaySet::SelectLanguage(int n) {
             c.SetArt(img, lang == n ? "Lang_03" : "Lang_01");
     auto* insert = c.Get<QComboBox>("CB_Insert");
     const int insertItem = insert ? insert->currentIndex() : -1;
-    if (QWidget* delay = c.Find("Gb_Delay"))
-        delay->hide();
     const int before = form_.navigation().view().displaySet;
     form_.navigation().SetDisplaySet(n);
     if (const Status applied = ApplyDisplaySet(); !applied) {

@@ -3,7 +3,6 @@
 #include "app/device_controller.h"
 #include "app/display_set.h"
 #include "app/tform1.h"
-#include "keys/assignment_page.h"
 #include "oem/control_families.h"
 #include "ui/skin_controls.h"
 #include "ui/skin_label.h"
@@ -201,7 +200,6 @@ void Navigation::PageButtonClick(ViewState::Page page) {
     }
     if (form_.noDeviceState())
         return;
-    form_.assignmentPage().HideAllMenu();
     view_.page = page;
     // Choosing which key mode page 1 shows also makes it the mouse's current one.
     if (page == ViewState::Page::Main)
