@@ -16,16 +16,6 @@ namespace {
 
 const char* kArtProperty = "skinArt";
 
-QString Css(const QColor& c) {
-    if (c.alpha() < 255)
-        return QString("rgba(%1,%2,%3,%4)")
-            .arg(c.red())
-            .arg(c.green())
-            .arg(c.blue())
-            .arg(c.alpha());
-    return QString("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
-}
-
 // Captions of buttons sit centred on their artwork; every other caption reads from the left.
 Qt::Alignment CaptionAlignment(const QString& name) {
     const bool button = name.startsWith("Btn_") || name.startsWith("Key") ||
@@ -85,6 +75,16 @@ QWidget* Make(const ControlSpec& s, QWidget* parent) {
 }
 
 } // namespace
+
+QString CssColour(const QColor& c) {
+    if (c.alpha() < 255)
+        return QString("rgba(%1,%2,%3,%4)")
+            .arg(c.red())
+            .arg(c.green())
+            .arg(c.blue())
+            .arg(c.alpha());
+    return QString("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue());
+}
 
 QColor ToQColor(const Rgb& rgb) {
     return QColor(std::clamp(rgb.r, 0, 255), std::clamp(rgb.g, 0, 255), std::clamp(rgb.b, 0, 255));
@@ -204,11 +204,11 @@ void SkinControls::Restyle(QWidget* w) {
     const Look& look = looks_[w];
     QString css;
     if (look.text)
-        css += "color:" + Css(*look.text) + ";";
+        css += "color:" + CssColour(*look.text) + ";";
     if (look.back)
-        css += "background-color:" + Css(*look.back) + ";";
+        css += "background-color:" + CssColour(*look.back) + ";";
     if (look.border)
-        css += "border:1px solid " + Css(*look.border) + ";";
+        css += "border:1px solid " + CssColour(*look.border) + ";";
     // A rule for the control itself only, so containers do not pass it to their children.
     w->setStyleSheet(QString("#%1{%2}").arg(w->objectName(), css) + look.extra);
     if (auto* list = qobject_cast<QListWidget*>(w); list && look.text) {

@@ -103,5 +103,7 @@ private:
 QStringList FontFamiliesFor(const QString& fontName);
 
 QColor ToQColor(const Rgb& rgb);
+// A colour as a style sheet writes it (rgba() where it is not opaque).
+QString CssColour(const QColor& c);
 
 } // namespace orln7a

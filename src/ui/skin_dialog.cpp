@@ -11,14 +11,6 @@
 
 namespace orln7a {
 
-namespace {
-
-QString ColourCss(const Rgb& c) {
-    return QString("rgb(%1,%2,%3)").arg(c.r).arg(c.g).arg(c.b);
-}
-
-} // namespace
-
 SkinDialog::SkinDialog(QWidget* mainWindow, const QString& name, const QString& editName,
                        const DialogLayout& layout, const QString& fontFamily, const Texts& texts,
                        int drop)
@@ -43,14 +35,14 @@ SkinDialog::SkinDialog(QWidget* mainWindow, const QString& name, const QString& 
 
     auto* title = new SkinLabel("lbl_Title", this);
     title->setText(texts.title);
-    title->setStyleSheet("color:" + ColourCss(layout.text) + ";background:transparent;");
+    title->setStyleSheet("color:" + CssColour(ToQColor(layout.text)) + ";background:transparent;");
     title->move(layout.title.x, layout.title.y);
     title->resize(std::max(1, layout.close.x - layout.title.x - 8), 22);
 
     edit_ = new QLineEdit(this);
     edit_->setObjectName(editName);
     edit_->setAlignment(Qt::AlignCenter);
-    edit_->setStyleSheet("QLineEdit{color:" + ColourCss(layout.editText) +
+    edit_->setStyleSheet("QLineEdit{color:" + CssColour(ToQColor(layout.editText)) +
                          ";background:rgba(0,0,0,90);border:1px solid rgb(70,74,84);}");
     edit_->setGeometry(layout.edit.x, layout.edit.y, layout.editWidth, 30);
     edit_->installEventFilter(this);
@@ -74,7 +66,7 @@ SkinLabel* SkinDialog::AddButton(const QString& name, const QString& art, const 
     label->setAlignment(Qt::AlignCenter);
     label->setText(caption);
     label->setCursor(Qt::PointingHandCursor);
-    label->setStyleSheet("color:" + ColourCss(layout_.text) + ";background:transparent;");
+    label->setStyleSheet("color:" + CssColour(ToQColor(layout_.text)) + ";background:transparent;");
     connect(label, &SkinLabel::entered, image,
             [image, over] { image->setPixmap(SkinPixmap(over)); });
     connect(label, &SkinLabel::left, image, [image, art] { image->setPixmap(SkinPixmap(art)); });
@@ -89,12 +81,12 @@ QCheckBox* SkinDialog::AddCheck(const QString& name, const QString& caption, Pix
     auto* box = new QCheckBox(caption, this);
     box->setObjectName(name);
     box->move(at.x, at.y);
-    box->setStyleSheet("QCheckBox{color:" + ColourCss(layout_.text) +
+    box->setStyleSheet("QCheckBox{color:" + CssColour(ToQColor(layout_.text)) +
                        ";background:transparent;spacing:6px;}"
                        "QCheckBox::indicator{width:12px;height:12px;border:1px solid "
                        "rgb(120,124,134);background:rgba(0,0,0,90);}"
                        "QCheckBox::indicator:checked{background:" +
-                       ColourCss(layout_.editText) + ";}");
+                       CssColour(ToQColor(layout_.editText)) + ";}");
     box->adjustSize();
     // Clicking a box leaves the keyboard with the edit.
     box->setFocusPolicy(Qt::NoFocus);
