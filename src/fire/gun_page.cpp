@@ -8,11 +8,11 @@
 #include "sync/editor_state.h"
 #include "sync/flow_runner.h"
 #include "ui/message_seam.h"
+#include "ui/numeric_edit.h"
 #include "ui/skin_controls.h"
 #include "ui/skin_label.h"
 
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
 #include <string>
@@ -88,7 +88,6 @@ GunPage::GunPage(PageContext context, GunPageNavigation navigation)
     }
     for (int k = 1; k <= kSightImages; ++k)
         sights_[At(k)] = c.Require<QWidget>(QString("Img_GunMode%1").arg(k));
-    const QRegularExpression digits("[0-9]*"), signedDigits("-?[0-9]*");
     for (int k = 1; k <= kGunPageColumns; ++k) {
         Column& col = columns_[At(k)];
         col.checkArt = c.Require<QWidget>(QString("Img_FireRKFS%1").arg(k));
@@ -101,8 +100,7 @@ GunPage::GunPage(PageContext context, GunPageNavigation navigation)
             if (edit == nullptr)
                 continue;
             const bool signedField = field == FireField::X || field == FireField::YOffset;
-            edit->setValidator(
-                new QRegularExpressionValidator(signedField ? signedDigits : digits, edit));
+            SetDigitFilter(edit, signedField);
             connect(edit, &QLineEdit::textChanged, this,
                     [this, k, field] { EditChanged(k, field); });
         }

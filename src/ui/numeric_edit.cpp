@@ -20,10 +20,16 @@ void BindNumericEdit(QLineEdit* edit, const NumericRange& range, const QObject* 
                      NumericApply apply) {
     if (edit == nullptr)
         return;
-    const QString pattern = range.low < 0 ? QStringLiteral("-?[0-9]*") : QStringLiteral("[0-9]*");
-    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
+    SetDigitFilter(edit, range.low < 0);
     QObject::connect(edit, &QLineEdit::textEdited, owner, [edit, apply] { Run(edit, apply); });
     QObject::connect(edit, &QLineEdit::editingFinished, owner, [edit, apply] { Run(edit, apply); });
+}
+
+void SetDigitFilter(QLineEdit* edit, bool allowMinus) {
+    if (edit == nullptr)
+        return;
+    const QString pattern = allowMinus ? QStringLiteral("-?[0-9]*") : QStringLiteral("[0-9]*");
+    edit->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), edit));
 }
 
 void SetNumericText(QLineEdit* edit, const std::string& text) {

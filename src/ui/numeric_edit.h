@@ -26,6 +26,9 @@ using NumericApply = std::function<std::string(std::string_view text)>;
 void BindNumericEdit(QLineEdit* edit, const NumericRange& range, const QObject* owner,
                      NumericApply apply);
 
+// The keys a numeric box takes: digits, and a leading minus when `allowMinus`.
+void SetDigitFilter(QLineEdit* edit, bool allowMinus);
+
 // Sets the box's text without running its rule.
 void SetNumericText(QLineEdit* edit, const std::string& text);
 
