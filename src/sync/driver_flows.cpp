@@ -177,11 +177,12 @@ Status DeviceFlows::WriteDriverSections(const DriverSections& sections, bool wit
 
 Status DeviceFlows::DownloadDriverParameter() {
     BusyScope busy(hooks_);
-    // The key texts follow the AIM index too, not only the bytes that go to the driver.
+    // The key texts follow the AIM index too, not only the bytes that go to the driver; the
+    // sections are built from those texts, so they need no second pass over the AIM buttons.
     if (state_.aimIndex)
         SetAimIndexOfKeys(state_.store, state_.copy, *state_.aimIndex);
     const DriverSections sections = BuildDriverSections(
-        state_.copy, state_.store, state_.aimIndex, state_.driverCopies, state_.driverModeBytes);
+        state_.copy, state_.store, std::nullopt, state_.driverCopies, state_.driverModeBytes);
     if (Status sent = SendDriverModeBytes(); !sent)
         return sent;
     return WriteDriverSections(sections, true);
