@@ -37,7 +37,9 @@ void ApplyToGnome(const GnomeMouseValues& v) {
         return p.waitForFinished(2000) && p.exitStatus() == QProcess::NormalExit &&
                p.exitCode() == 0;
     };
-    if (!run({"writable", schema, "speed"}))
+    // Whether the schema is there does not change while the editor runs.
+    static const bool schemaThere = run({"writable", schema, "speed"});
+    if (!schemaThere)
         return;
     run({"set", schema, "speed", QString::number(v.speed, 'f', 2)});
     run({"set", schema, "accel-profile", QString::fromStdString(v.accelProfile)});
