@@ -59,6 +59,7 @@ EditorState MakeEditorState(const LoadedOemSettings& oem, std::string dataFolder
     EditorState state;
     state.oem = oem;
     state.dataFolder = std::move(dataFolder);
+    state.macroBook = MacroBook(oem.eepromMode);
     const auto image = DefaultImage(0);
     state.accepted = AcceptedIdentifiersFrom(image ? ByteView(*image) : ByteView(),
                                              oem.settings.revManuId, oem.settings.revProId);

@@ -12,6 +12,7 @@
 #include "image/image_layout.h"
 #include "image/section_checks.h"
 #include "image/settings_store.h"
+#include "macros/macro_book.h"
 #include "macros/macro_content.h"
 #include "macros/macro_slots.h"
 #include "oem/oem_settings.h"
@@ -35,6 +36,8 @@ struct EditorState {
     SectionCheckReport lastChecks;        // what the section checks did on the last load
     std::optional<std::uint8_t> aimIndex; // the AIM slider's DPI index
 
+    // The PC's macro library of the storage mode, loaded at start-up and saved after each change.
+    MacroBook macroBook;
     MacroSlots macroSlots{};
     FireMacroArea fireArea{};
     FireMacroRecords fireRecords{};
