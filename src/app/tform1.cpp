@@ -93,6 +93,16 @@ TForm1::TForm1(const LoadedOemSettings& oem, DeviceSetup device, QWidget* parent
     // The no-device state: the default image in every editor, the pages locked.
     state_ = MakeEditorState(oem_, dataFolder_);
     TakeGunKeyList(state_, programFolder_);
+    // The macro library of the storage mode. A library that cannot be read is not replaced:
+    // the user is told once the window shows, and the editor starts with an empty one that it
+    // does not save over the file.
+    if (const Status library = state_.macroBook.Load(dataFolder_); !library) {
+        state_.macroLibraryUnread = true;
+        QTimer::singleShot(0, this, [this, detail = library.error().detail] {
+            RefreshFormMessagDialog(QString::fromStdString(
+                "The macro library cannot be read: " + detail + "."));
+        });
+    }
     SetApplicationTitle(displaySet_->title());
     if (!device.backend)
         device.backend = std::make_unique<HidapiBackend>();

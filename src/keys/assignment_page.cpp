@@ -9,6 +9,7 @@
 #include "oem/language_table.h"
 #include "oem/layout_plan.h"
 #include "sync/editor_state.h"
+#include "sync/macro_assignment.h"
 #include "ui/skin_controls.h"
 #include "ui/skin_label.h"
 
@@ -45,6 +46,11 @@ AssignmentPage::AssignmentPage(PageContext context, std::function<void()> openGu
     for (const MenuPanel& panel : kMenuPanels)
         menus_.push_back({&panel, c.Require<QWidget>(Name(panel.name))});
     names_ = c.Require<QListWidget>(Name(kMacroNameList));
+    if (names_) {
+        names_->setMouseTracking(true);
+        connect(names_, &QListWidget::itemClicked, this,
+                [this](QListWidgetItem* item) { LB_NameClick(names_->row(item)); });
+    }
     const std::array<void (AssignmentPage::*)(), 3> longPressClicks = {
         &AssignmentPage::IB_ComboKey1Click, &AssignmentPage::IB_ComboKey2Click,
         &AssignmentPage::IB_ComboKey3Click};
@@ -92,6 +98,7 @@ void AssignmentPage::RefreshFromStore() {
     HideAllMenu();
     RefreshKeyCaptions();
     RefreshLongPressOptions();
+    RefreshMacroNames();
     // The last row of the main menu, "Fire Macro", shows only in the key mode 2 view of a brand
     // with the gun display.
     const OemSettings& oem = ctx_.state.oem.settings;
@@ -117,6 +124,38 @@ void AssignmentPage::RefreshKeyCaptions() {
     for (std::size_t k = 0; k < keys_.size(); ++k)
         if (keys_[k])
             keys_[k]->setText(QString::fromStdString(names[k]));
+}
+
+void AssignmentPage::RefreshMacroNames() {
+    if (names_ == nullptr)
+        return;
+    const QSignalBlocker quiet(names_);
+    names_->clear();
+    for (const std::string& name : ctx_.state.macroBook.Names())
+        names_->addItem(QString::fromStdString(name));
+    // The row under the pointer takes the menu's hover colours, as the menu entries do.
+    const LayoutColours& colours = ctx_.layout().colours;
+    ctx_.controls.SetExtraStyle(
+        names_, "QListWidget::item{color:" + CssColour(ToQColor(colours.menuText)) +
+                    ";background:" + CssColour(ToQColor(colours.menuBack)) +
+                    ";}QListWidget::item:hover,QListWidget::item:selected{color:" +
+                    CssColour(ToQColor(colours.menuHoverText)) +
+                    ";background:" + CssColour(ToQColor(colours.menuHoverBack)) + ";}");
+}
+
+void AssignmentPage::LB_NameClick(int row) {
+    HideAllMenu();
+    if (selected_ < 1 || selected_ > 9 || row < 0)
+        return;
+    std::array<std::string, 9> shown;
+    for (std::size_t k = 0; k < keys_.size(); ++k)
+        shown[k] = keys_[k] ? keys_[k]->text().toStdString() : std::string();
+    const Status assigned = AssignLibraryMacro(ctx_.state, ViewedKeyMode(), selected_,
+                                               static_cast<std::size_t>(row), shown,
+                                               ctx_.language());
+    if (!assigned && !assigned.error().quiet && !assigned.error().key.empty())
+        ctx_.showMessage(ctx_.text(QString::fromStdString(assigned.error().key)));
+    RefreshKeyCaptions();
 }
 
 void AssignmentPage::RefreshLongPressOptions() {

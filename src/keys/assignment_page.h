@@ -43,6 +43,8 @@ public:
     void IB_ComboKey1Click();
     void IB_ComboKey2Click();
     void IB_ComboKey3Click();
+    // A click on a macro of the macro name list: the selected button plays it.
+    void LB_NameClick(int row);
 
     // The button whose menu is open (1..9), 0 when none.
     int selectedButton() const { return selected_; }
@@ -67,6 +69,7 @@ private:
     QWidget* MenuWidget(std::string_view name) const;
     void ApplyAssemblyKey(const AssemblyKeyResult& result);
     void RefreshLongPressOptions();
+    void RefreshMacroNames();
     int ViewedKeyMode() const { return ctx_.view.keyModeShown() + 1; }
 
     PageContext ctx_;

@@ -38,6 +38,8 @@ struct EditorState {
 
     // The PC's macro library of the storage mode, loaded at start-up and saved after each change.
     MacroBook macroBook;
+    // The library file was there but could not be read: it is never written over.
+    bool macroLibraryUnread = false;
     MacroSlots macroSlots{};
     FireMacroArea fireArea{};
     FireMacroRecords fireRecords{};

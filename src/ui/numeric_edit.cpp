@@ -25,6 +25,11 @@ void BindNumericEdit(QLineEdit* edit, const NumericRange& range, const QObject* 
     QObject::connect(edit, &QLineEdit::editingFinished, owner, [edit, apply] { Run(edit, apply); });
 }
 
+void BindNumericEdit(QLineEdit* edit, const NumericRange& range, const QObject* owner) {
+    BindNumericEdit(edit, range, owner,
+                    [range](std::string_view text) { return NormaliseNumericText(text, range); });
+}
+
 void SetDigitFilter(QLineEdit* edit, bool allowMinus) {
     if (edit == nullptr)
         return;

@@ -26,6 +26,9 @@ using NumericApply = std::function<std::string(std::string_view text)>;
 void BindNumericEdit(QLineEdit* edit, const NumericRange& range, const QObject* owner,
                      NumericApply apply);
 
+// A box whose text only follows the rule: what it holds is read when it is needed.
+void BindNumericEdit(QLineEdit* edit, const NumericRange& range, const QObject* owner);
+
 // The keys a numeric box takes: digits, and a leading minus when `allowMinus`.
 void SetDigitFilter(QLineEdit* edit, bool allowMinus);
 
