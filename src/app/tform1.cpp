@@ -99,8 +99,8 @@ TForm1::TForm1(const LoadedOemSettings& oem, DeviceSetup device, QWidget* parent
     if (const Status library = state_.macroBook.Load(dataFolder_); !library) {
         state_.macroLibraryUnread = true;
         QTimer::singleShot(0, this, [this, detail = library.error().detail] {
-            RefreshFormMessagDialog(QString::fromStdString(
-                "The macro library cannot be read: " + detail + "."));
+            RefreshFormMessagDialog(
+                QString::fromStdString("The macro library cannot be read: " + detail + "."));
         });
     }
     SetApplicationTitle(displaySet_->title());
@@ -158,7 +158,9 @@ void TForm1::CreatePageControllers() {
     pageControllers_.push_back(std::make_unique<SettingsPage>(
         context(), systemMouse_ ? std::move(systemMouse_) : MakeDesktopMouseSettings()));
     pageControllers_.push_back(std::make_unique<LightingPage>(context()));
-    pageControllers_.push_back(std::make_unique<MacroPage>(context()));
+    auto macros = std::make_unique<MacroPage>(context());
+    macroPage_ = macros.get();
+    pageControllers_.push_back(std::move(macros));
     auto gun = std::make_unique<GunPage>(
         context(),
         GunPageNavigation{[this] { navigation_->SelectPage(5); },

@@ -26,6 +26,7 @@ class DeviceController;
 class PageController;
 class DisplaySet;
 class GunPage;
+class MacroPage;
 class Navigation;
 class SkinControls;
 class SkinLabel;
@@ -88,6 +89,7 @@ public:
     DisplaySet& displaySet() { return *displaySet_; }
     Navigation& navigation() { return *navigation_; }
     AssignmentPage& assignmentPage() { return *assignmentPage_; }
+    MacroPage& macroPage() { return *macroPage_; }
     // The window background of every page, with the colour key see-through.
     void SetBackgroundArt(const QString& art);
     // `RefreshFormMessagDialog`: the message dialog with one OK button, in the table's font.
@@ -135,6 +137,7 @@ private:
     std::unique_ptr<SystemMouseBackend> systemMouse_; // handed to page 2 as it is built
     AssignmentPage* assignmentPage_ = nullptr;
     GunPage* gunPage_ = nullptr;
+    MacroPage* macroPage_ = nullptr;
     QSize designSize_;
     QImage background_;
     std::array<QWidget*, 5> pages_{};

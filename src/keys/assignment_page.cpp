@@ -136,7 +136,8 @@ void AssignmentPage::RefreshMacroNames() {
     // The row under the pointer takes the menu's hover colours, as the menu entries do.
     const LayoutColours& colours = ctx_.layout().colours;
     ctx_.controls.SetExtraStyle(
-        names_, "QListWidget::item{color:" + CssColour(ToQColor(colours.menuText)) +
+        names_, "QListWidget::item{padding-left:6px;height:22px;color:" +
+                    CssColour(ToQColor(colours.menuText)) +
                     ";background:" + CssColour(ToQColor(colours.menuBack)) +
                     ";}QListWidget::item:hover,QListWidget::item:selected{color:" +
                     CssColour(ToQColor(colours.menuHoverText)) +
@@ -150,9 +151,9 @@ void AssignmentPage::LB_NameClick(int row) {
     std::array<std::string, 9> shown;
     for (std::size_t k = 0; k < keys_.size(); ++k)
         shown[k] = keys_[k] ? keys_[k]->text().toStdString() : std::string();
-    const Status assigned = AssignLibraryMacro(ctx_.state, ViewedKeyMode(), selected_,
-                                               static_cast<std::size_t>(row), shown,
-                                               ctx_.language());
+    const Status assigned =
+        AssignLibraryMacro(ctx_.state, ViewedKeyMode(), selected_, static_cast<std::size_t>(row),
+                           shown, ctx_.language());
     if (!assigned && !assigned.error().quiet && !assigned.error().key.empty())
         ctx_.showMessage(ctx_.text(QString::fromStdString(assigned.error().key)));
     RefreshKeyCaptions();

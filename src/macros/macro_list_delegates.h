@@ -13,7 +13,8 @@ namespace orln7a {
 
 class MacroNameDelegate : public QStyledItemDelegate {
 public:
-    MacroNameDelegate(QObject* parent, int rowHeight) : QStyledItemDelegate(parent), row_(rowHeight) {}
+    MacroNameDelegate(QObject* parent, int rowHeight)
+        : QStyledItemDelegate(parent), row_(rowHeight) {}
     void SetLook(const QColor& text, const QColor& back, int rowHeight) {
         text_ = text;
         back_ = back;

@@ -126,7 +126,7 @@ void MacroPage::RefreshFromStore() {
     const LayoutColours& colours = ctx_.layout().colours;
     if (nameDelegate_)
         nameDelegate_->SetLook(ToQColor(colours.macroText), ToQColor(colours.macroListBack),
-                              colours.macroNameHeight);
+                               colours.macroNameHeight);
     if (rowDelegate_)
         rowDelegate_->SetColours(ToQColor(colours.macroText), ToQColor(colours.macroListBack),
                                  ToQColor(colours.macro));
@@ -406,8 +406,8 @@ bool MacroPage::SaveLibrary() {
                                 "not written over; changes last until the editor closes"));
         return false;
     }
-    const Status saved = ctx_.state.macroBook.Save(ctx_.state.dataFolder,
-                                                   ctx_.state.assignedDriverMacros);
+    const Status saved =
+        ctx_.state.macroBook.Save(ctx_.state.dataFolder, ctx_.state.assignedDriverMacros);
     if (!saved)
         ShowError(saved.error());
     return static_cast<bool>(saved);

@@ -34,9 +34,9 @@ enum InsertItem {
 
 const QColor kInactiveText(0x71, 0x71, 0x72);
 
-const char* const kInsertOptionNames[] = {"LED_InsertRecDelay", "IB_InsertRecDelay",
+const char* const kInsertOptionNames[] = {"LED_InsertRecDelay",  "IB_InsertRecDelay",
                                           "LED_InsertDelayTime", "IB_InsertDelayTime",
-                                          "LED_InsertNoDelay", "IB_InsertNoDelay"};
+                                          "LED_InsertNoDelay",   "IB_InsertNoDelay"};
 
 } // namespace
 
@@ -185,8 +185,12 @@ void MacroPage::IB_InsertNoDelayClick() {
 
 std::optional<std::string> MacroPage::InsertLine() const {
     const int item = insertChoice_ ? insertChoice_->currentIndex() : kDelayFront;
-    if (item == kDelayFront || item == kDelayBack)
-        return DelayLine(options_.insertDelayMs);
+    if (item == kDelayFront || item == kDelayBack) {
+        if (insertDelay_ == nullptr)
+            return DelayLine(options_.insertDelayMs);
+        const auto ms = DelayEntryValue(insertDelay_->text().toStdString());
+        return ms ? std::optional(DelayLine(*ms)) : std::nullopt;
+    }
     const bool x = item == kXFront || item == kXBack;
     QLineEdit* box = moves_[x ? 0 : 1];
     if (box == nullptr)

@@ -159,8 +159,7 @@ void MacroPage::Btn_ExportClick() {
     HidePopups();
     if (chosen.isEmpty())
         return;
-    if (Status written = ctx_.state.macroBook.ExportAll(MacroExportPath(ToPath(chosen)));
-        !written)
+    if (Status written = ctx_.state.macroBook.ExportAll(MacroExportPath(ToPath(chosen))); !written)
         ShowError(written.error());
 }
 
