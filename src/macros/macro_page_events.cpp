@@ -148,6 +148,10 @@ void MacroPage::RefreshInsertPanel() {
         show(name, key);
     show("Btn_InsertStart", key);
     show("Img_InsertStart", key);
+    // The value captions take the colour of the delay caption they stand in for.
+    for (const char* caption : {"lbl_XAxisValue", "lbl_YAxisValue"})
+        if (QWidget* w = c.Find(caption))
+            c.SetTextColour(w, ToQColor(ctx_.layout().colours.macroText));
     show("lbl_XAxisValue", x);
     show("edt_XAxisValue", x);
     show("lbl_YAxisValue", y);

@@ -27,6 +27,10 @@ using orln7a::testing::Window;
 
 namespace {
 
+void Shot(QWidget* w, const char* name) {
+    w->grab().save(QDir(qEnvironmentVariable("ORLN7A_SCREENSHOTS")).filePath(name));
+}
+
 const std::vector<std::string> kClick = {"1 LeftKey CODE:00A1", "2 LeftKey CODE:0021"};
 const std::vector<std::string> kTyped = {"1 A CODE:8204", "0 96", "2 A CODE:0204"};
 
@@ -142,6 +146,7 @@ private slots:
         m.Answer("");
         QCOMPARE(dialogs.messages.size(), 2);
         m.w->Click("Btn_NewName");
+        Shot(m.page().openDialog(), "dialog-macro-name.png");
         m.Answer("Deux");
         QCOMPARE(m.Items("LB_Name"), QStringList({"One", "Deux"}));
         QCOMPARE(MacroNameText(FileIn(folder)[1].name), std::string("Deux"));
@@ -174,6 +179,7 @@ private slots:
         m.ClickRow("LB_macro", 1);
         m.w->Click("Btn_Edit");
         QCOMPARE(m.page().openDialog()->objectName(), QString("TForm6"));
+        Shot(m.page().openDialog(), "dialog-delay.png");
         m.Answer("5000");
         m.ClickRow("LB_macro", 0);
         m.w->Click("Btn_Edit");
@@ -207,6 +213,8 @@ private slots:
             QLineEdit* field = m.w->c().Get<QLineEdit>(in.field);
             QVERIFY(field->isVisible());
             field->setText(in.value);
+            if (in.item == 5)
+                Shot(m.w->form.get(), "macro-insert-panel.png");
             m.w->Click("Btn_OK");
             QVERIFY(!m.page().inserting());
             QCOMPARE(m.List("LB_macro")->currentRow(), in.selected);
@@ -225,6 +233,16 @@ private slots:
         QVERIFY(!m.page().inserting());
         QVERIFY(m.w->c().Find("Gb_Delay")->isVisible());
         QCOMPARE(Events(m.Items("LB_macro")), inserted);
+
+        // A move through the value dialog.
+        m.ClickRow("LB_macro", 1);
+        m.w->Click("Btn_Edit");
+        QCOMPARE(m.page().openDialog()->objectName(), QString("TForm7"));
+        Shot(m.page().openDialog(), "dialog-value.png");
+        m.Answer("-12");
+        QCOMPARE(m.Items("LB_macro").at(1), QString("4 FBF4"));
+        m.w->Click("Btn_Edit");
+        m.Answer("0");
 
         // The release of A has lost its press to B: it goes alone.
         m.ClickRow("LB_macro", 5);
@@ -263,6 +281,24 @@ private slots:
         QCOMPARE(dialogs.messages, QStringList{Text(1, "Str103")});
         QCOMPARE(m.Items("LB_macro").size(), 220);
         QVERIFY(m.w->form->state().macroBook.entry(0) == before);
+    }
+
+    void aLibraryThatCannotBeWrittenIsToldAndKept() {
+        const QString folder = Folder("locked");
+        MacroLibrary library{};
+        library[0] = Entry("Kept", kClick);
+        const std::string path = folder.toStdString() + "/";
+        QVERIFY(RefreshPCMacro(path, library));
+        QVERIFY(QFile::setPermissions(QString::fromStdString(MacroLibraryPath(path).string()),
+                                      QFileDevice::ReadOwner));
+        RecordingDialogs dialogs;
+        MacroWindow m(folder);
+        m.NewMacro("Lost");
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY2(dialogs.messages.first().contains("write-protected"),
+                 qPrintable(dialogs.messages.first()));
+        QCOMPARE(FileIn(folder)[0], library[0]);
+        QCOMPARE(MacroLibraryCount(FileIn(folder)), 1u);
     }
 
     void exportsAndImports() {
