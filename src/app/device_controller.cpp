@@ -2,6 +2,7 @@
 
 #include "app/loading_window.h"
 #include "app/tform1.h"
+#include "ui/error_text.h"
 #include "ui/message_seam.h"
 
 #include <QCoreApplication>
@@ -110,19 +111,9 @@ Status DeviceController::Run(const std::function<Status()>& operation) {
 void DeviceController::ReportFailure(const Error& error) {
     if (error.quiet)
         return;
-    QString text;
-    if (error.key.empty()) {
-        // No text of the language table fits: the English explanation, as a sentence.
-        text = QString::fromStdString(error.detail);
-        if (!text.isEmpty())
-            text[0] = text[0].toUpper();
-        if (!text.endsWith('.'))
-            text += '.';
-    } else {
-        text = form_.LanguageText(QString::fromStdString(error.key));
-        if (IsPermissionDeniedError(error))
-            text += "\r\r" + QString::fromStdString(error.detail);
-    }
+    QString text = ErrorText(error, [this](const QString& key) { return form_.LanguageText(key); });
+    if (!error.key.empty() && IsPermissionDeniedError(error))
+        text += "\r\r" + QString::fromStdString(error.detail);
     form_.RefreshFormMessagDialog(text);
 }
 

@@ -4,6 +4,7 @@
 #include "macros/macro_list_delegates.h"
 #include "oem/layout_plan.h"
 #include "sync/editor_state.h"
+#include "ui/error_text.h"
 #include "ui/numeric_edit.h"
 #include "ui/skin_controls.h"
 #include "ui/skin_dialog.h"
@@ -385,19 +386,8 @@ MacroPlayOptions MacroPage::PlayOptions() const {
 // --- saving ------------------------------------------------------------------------------------
 
 void MacroPage::ShowError(const Error& error) {
-    if (error.quiet)
-        return;
-    QString text;
-    if (error.key.empty()) {
-        text = QString::fromStdString(error.detail);
-        if (!text.isEmpty())
-            text[0] = text[0].toUpper();
-        if (!text.endsWith('.'))
-            text += '.';
-    } else {
-        text = ctx_.text(QString::fromStdString(error.key));
-    }
-    ctx_.showMessage(text);
+    if (!error.quiet)
+        ctx_.showMessage(ErrorText(error, ctx_.text));
 }
 
 bool MacroPage::SaveLibrary() {

@@ -7,6 +7,7 @@
 // its stored content at once and the library saved; a change the content cannot take is
 // refused and the lines go back to what is stored.
 
+#include "common/bytes.h"
 #include "macros/macro_lines.h"
 #include "macros/macro_page_options.h"
 #include "ui/page_controller.h"
@@ -113,6 +114,9 @@ private:
     void ShowError(const Error& error);
     MacroPlayOptions PlayOptions() const;
 
+    // The bytes of the file the user picks for an import; nothing when cancelled or unreadable
+    // (which is shown).
+    std::optional<Bytes> AskImportFile();
     void OpenNameDialog(NameStep step);
     void NameConfirmed(NameStep step, const std::string& name);
     void ApplyEdit(int row, const std::string& text);

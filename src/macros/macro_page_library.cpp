@@ -95,19 +95,26 @@ void MacroPage::Btn_DelPCMacroClick() {
         names_->scrollToBottom();
 }
 
-void MacroPage::Btn_ImportOneClick() {
-    MacroBook& book = ctx_.state.macroBook;
-    if (inserting_ || !book.CanImportOne())
-        return;
+std::optional<Bytes> MacroPage::AskImportFile() {
     const QString chosen = Dialogs().AskOpenFileName(&ctx_.window, "LoadFile(*.bin)");
     if (chosen.isEmpty())
-        return;
+        return std::nullopt;
     HidePopups();
     auto bytes = ReadMacroFile(ToPath(chosen));
     if (!bytes) {
         ShowError(bytes.error());
-        return;
+        return std::nullopt;
     }
+    return std::move(*bytes);
+}
+
+void MacroPage::Btn_ImportOneClick() {
+    MacroBook& book = ctx_.state.macroBook;
+    if (inserting_ || !book.CanImportOne())
+        return;
+    const auto bytes = AskImportFile();
+    if (!bytes)
+        return;
     auto imported = book.ImportOne(*bytes);
     if (!imported) {
         ShowError(imported.error());
@@ -122,15 +129,9 @@ void MacroPage::Btn_ImportOneClick() {
 void MacroPage::Btn_ImportClick() {
     if (inserting_)
         return;
-    const QString chosen = Dialogs().AskOpenFileName(&ctx_.window, "LoadFile(*.bin)");
-    if (chosen.isEmpty())
+    const auto bytes = AskImportFile();
+    if (!bytes)
         return;
-    HidePopups();
-    auto bytes = ReadMacroFile(ToPath(chosen));
-    if (!bytes) {
-        ShowError(bytes.error());
-        return;
-    }
     if (Status imported = ctx_.state.macroBook.ImportAll(*bytes); !imported) {
         ShowError(imported.error());
         return;
