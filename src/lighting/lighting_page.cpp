@@ -68,6 +68,7 @@ LightingPage::LightingPage(PageContext context) : ctx_(std::move(context)) {
     for (const char* name : {"lbl_LED_Effect_Slow", "lbl_LED_Effect_Fast"})
         breathGroup_.push_back(c.Require<QWidget>(name));
     breathGroup_.push_back(breath_);
+    breathGroup_.push_back(c.Require<QWidget>("Img_BreathTrough"));
     breathGroup_.insert(breathGroup_.end(), stepLabels_.begin(), stepLabels_.end());
     for (std::size_t p = 0; p < kSwitchStems.size(); ++p)
         for (std::size_t side = 0; side < 2; ++side) {
@@ -78,6 +79,8 @@ LightingPage::LightingPage(PageContext context) : ctx_(std::move(context)) {
                         [this, p, side] { SwitchClick(p, side == 0); });
         }
     modeSwitchHeading_ = c.Require<QWidget>("lbl_LLED_Status");
+    countWell_ = c.Require<QWidget>("Img_LEDCountWell");
+    brightnessSun_ = c.Require<QWidget>("Img_BrightnessSun");
 }
 
 LightingPage::~LightingPage() = default;
@@ -134,6 +137,7 @@ void LightingPage::RefreshRows() {
         SetShown(countImages_[i], plan.countStep);
         SetShown(countLabels_[i], plan.countStep);
     }
+    SetShown(countWell_, plan.countStep);
     const int step = LedStepImage(store);
     for (std::size_t i = 0; i < stepImages_.size(); ++i)
         if (stepImages_[i])
@@ -177,6 +181,7 @@ void LightingPage::RefreshSwitches() {
         ShowOption(switches_[p][1], shown);
     }
     SetShown(modeSwitchHeading_, plan.modeSwitch);
+    SetShown(brightnessSun_, plan.brightness);
 }
 
 void LightingPage::lbl_MCULEDModeClick(int mode) {

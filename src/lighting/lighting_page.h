@@ -62,6 +62,8 @@ private:
     // LED on/off, L+DPI, M+DPI, ALL/HALF, brightness: the option for image bit 1, then 0.
     std::array<std::array<Option, 2>, 5> switches_{};
     QWidget* modeSwitchHeading_ = nullptr;
+    QWidget* countWell_ = nullptr;     // Img_LEDCountWell
+    QWidget* brightnessSun_ = nullptr; // Img_BrightnessSun
     int releaseX_ = 0;
 };
 

@@ -72,6 +72,8 @@ void BuildSwitchGroup(SkinControls& c, QWidget* page) {
 
 void BuildBreathingGroup(SkinControls& c, QWidget* page) {
     c.Add({"lbl_LED_Effect_Setting", K::Caption, 224, 403, 200, 20}, page);
+    // The slider's trough, under it; it goes when the slider does.
+    c.Add({"Img_BreathTrough", K::Image, kBreathX - 3, kBreathY - 3, 0, 0, "LightTrough"}, page);
     // The eight step images give way to the slider; the layout keeps them out of view.
     for (int k = 1; k <= 8; ++k)
         c.Add({Num("Img_MCULEDStep_", k).c_str(), K::Image, 9000, kBreathY, 0, 0,
@@ -100,6 +102,10 @@ void BuildBreathingGroup(SkinControls& c, QWidget* page) {
 
 void BuildModeGroup(SkinControls& c, QWidget* page) {
     c.Add({"lbl_Led_Mode", K::Caption, 543, 183, 200, 20}, page);
+    // The well of the LED count bar with its lead-in dots, and the sun mark of the brightness
+    // pair: they show with the controls they frame.
+    c.Add({"Img_LEDCountWell", K::Image, kBarX - 44, kBarY - 7, 0, 0, "LightCountWell"}, page);
+    c.Add({"Img_BrightnessSun", K::Image, 783, 215, 0, 0, "LightSun"}, page);
     // The flowing-light modes of the MCU LED and, in the same places, the RB LED's modes; the
     // mouse's LED type decides which set shows.
     for (int k = 1; k <= 7; ++k) {

@@ -18,6 +18,9 @@ const std::map<QString, Drawer>& Drawers() {
         d["Back1"] = DrawKeysPanel;
         d["Back2"] = DrawSettingsPanel;
         d["Back3"] = DrawLightingPanel;
+        d["LightTrough"] = DrawLightTrough;
+        d["LightCountWell"] = DrawLightCountWell;
+        d["LightSun"] = DrawLightSun;
         d["Back4"] = DrawMacroPanel;
         d["Back5"] = DrawGunPanel;
         d["MSG"] = DrawDialogBackground;

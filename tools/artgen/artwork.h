@@ -21,6 +21,10 @@ void DrawDialogBackground(QImage& canvas);
 void DrawKeysPanel(QImage& canvas);
 void DrawSettingsPanel(QImage& canvas);
 void DrawLightingPanel(QImage& canvas);
+// The parts of the lighting panel that only some LED types show.
+void DrawLightTrough(QImage& canvas);
+void DrawLightCountWell(QImage& canvas);
+void DrawLightSun(QImage& canvas);
 void DrawMacroPanel(QImage& canvas);
 void DrawGunPanel(QImage& canvas);
 void DrawInsertBase(QImage& canvas, bool keyVariant);

@@ -169,6 +169,42 @@ void DrawSettingsPanel(QImage& canvas) {
     });
 }
 
+void DrawLightTrough(QImage& canvas) {
+    QPainter p(&canvas);
+    p.setRenderHints(Smooth());
+    Trough(p, QRectF(3, 3, 235, 25));
+}
+
+void DrawLightCountWell(QImage& canvas) {
+    QPainter p(&canvas);
+    p.setRenderHints(Smooth());
+    const QRectF well(34, 0.5, 334, 32);
+    p.fillPath(Chamfered(well, 6, 0, 6, 0), WithAlpha(tone::Void, 150));
+    p.setPen(QPen(WithAlpha(tone::Graphite, 220), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(Chamfered(well, 6, 0, 6, 0));
+    for (int dot = 0; dot < 3; ++dot) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(WithAlpha(tone::Accent, 60 + 60 * dot));
+        p.drawEllipse(QPointF(4 + 9 * dot, 16.5), 2.5, 2.5);
+    }
+}
+
+void DrawLightSun(QImage& canvas) {
+    QPainter p(&canvas);
+    p.setRenderHints(Smooth());
+    const QPointF sun(10, 10);
+    p.setPen(Qt::NoPen);
+    p.setBrush(WithAlpha(tone::Accent, 170));
+    p.drawEllipse(sun, 4, 4);
+    p.setPen(QPen(WithAlpha(tone::Accent, 170), 1.4, Qt::SolidLine, Qt::RoundCap));
+    for (int k = 0; k < 8; ++k) {
+        const qreal a = qDegreesToRadians(45.0 * k);
+        const QPointF d(qCos(a), qSin(a));
+        p.drawLine(sun + d * 6.5, sun + d * 9);
+    }
+}
+
 void DrawLightingPanel(QImage& canvas) {
     DrawPage(canvas, kPageWidth, kPageHeight, "Back3", [](QPainter& p) {
         // Switches: four blocks 52 high from y 16, a heading and an option pair each.
@@ -185,8 +221,8 @@ void DrawLightingPanel(QImage& canvas) {
         }
 
         // Breathing speed: the slider's track and a slow-to-fast pulse in the strip's corner.
+        // The slider's trough is a picture of its own (LightTrough): it goes with the slider.
         Section(p, breathing);
-        Trough(p, QRectF(48, 274, 235, 25));
         QPainterPath pulse;
         for (qreal x = 250; x <= 306; x += 1) {
             const qreal t = (x - 250) / 56;
@@ -203,28 +239,9 @@ void DrawLightingPanel(QImage& canvas) {
         // Modes: the list at x 350, the brightness pair beside a sun mark at (598, 58), a mouse
         // with its light strip under it, the LED count bar at (402, 261) on a well.
         Section(p, modes);
-        const QPointF sun(598, 58);
-        p.setPen(Qt::NoPen);
-        p.setBrush(WithAlpha(tone::Accent, 170));
-        p.drawEllipse(sun, 4, 4);
-        p.setPen(QPen(WithAlpha(tone::Accent, 170), 1.4, Qt::SolidLine, Qt::RoundCap));
-        for (int k = 0; k < 8; ++k) {
-            const qreal a = qDegreesToRadians(45.0 * k);
-            const QPointF d(qCos(a), qSin(a));
-            p.drawLine(sun + d * 6.5, sun + d * 9);
-        }
+        // The sun mark (LightSun) and the count bar's well (LightCountWell) are pictures of
+        // their own, shown only with the controls they belong to.
         LitMouse(p, QPointF(686, 168));
-        const QRectF well(392, 254, 334, 32);
-        p.fillPath(Chamfered(well, 6, 0, 6, 0), WithAlpha(tone::Void, 150));
-        p.setPen(QPen(WithAlpha(tone::Graphite, 220), 1));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(Chamfered(well, 6, 0, 6, 0));
-        for (int dot = 0; dot < 3; ++dot) {
-            const QPointF c(362 + 9 * dot, 270);
-            p.setPen(Qt::NoPen);
-            p.setBrush(WithAlpha(tone::Accent, 60 + 60 * dot));
-            p.drawEllipse(c, 2.5, 2.5);
-        }
         // Waves of light along the bottom.
         p.save();
         p.setBrush(Qt::NoBrush);
