@@ -21,6 +21,9 @@ namespace orln7a {
 
 namespace {
 
+// The sliders' thumb; its centre travels the ruler.
+constexpr int kThumbWidth = 25;
+
 // Shown when the AIM slider is moved while no button is an AIM button; the language tables
 // have no text for it.
 const char* const kNoAimKeyMessage = "Please select a AIM Key in Profile!";
@@ -45,6 +48,9 @@ SettingsPage::SettingsPage(PageContext context, std::unique_ptr<SystemMouseBacke
         l.check = c.Require<SkinLabel>(QString("Img_DPI%1").arg(n));
         l.colour = c.Require<SkinLabel>(QString("lbl_DPI%1Col").arg(n));
         l.swatch = c.Require<QWidget>(QString("cs_DPI%1Col").arg(n));
+        if (n == kDpiLevels)
+            for (int k = 1; k <= 11; ++k)
+                l.marks.push_back(c.Require<QWidget>(QString("Img_DPI%1_%2").arg(n).arg(k)));
         if (l.slider) {
             l.slider->installEventFilter(this);
             connect(l.slider, &QSlider::sliderMoved, this,
@@ -210,6 +216,18 @@ void SettingsPage::RefreshLevel(int n) {
     }
     if (l.colour)
         l.colour->setEnabled(enabled);
+    // A level in use shows its ruler marks, one under each DPI step its slider can take.
+    const int steps = std::max(1, DpiCount() - 1);
+    for (std::size_t k = 0; k < l.marks.size(); ++k)
+        if (QWidget* mark = l.marks[k]) {
+            const int step = static_cast<int>(k);
+            if (l.slider) {
+                const int track = l.slider->width() - kThumbWidth;
+                mark->move(l.slider->x() + kThumbWidth / 2 + track * step / steps, mark->y());
+            }
+            ctx_.controls.SetBackground(mark, ToQColor(colours.dpiSelected));
+            mark->setVisible(enabled && step <= steps);
+        }
     if (l.swatch) {
         const ColorTexts& rgb = store.cpiColor[i];
         ctx_.controls.SetBackground(

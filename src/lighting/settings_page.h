@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -58,6 +59,8 @@ private:
         SkinLabel* check = nullptr;  // Img_DPIn
         SkinLabel* colour = nullptr; // lbl_DPInCol
         QWidget* swatch = nullptr;   // cs_DPInCol
+        // The ruler marks under the slider; only level 7 has them (Img_DPI7_1 .. 11).
+        std::vector<QWidget*> marks;
     };
     void RefreshLevels();
     void RefreshLevel(int level);

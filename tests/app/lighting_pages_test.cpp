@@ -97,8 +97,14 @@ private slots:
         QCOMPARE(w.c().Get<QSlider>("slider_DPI3")->value(), 300);
         ClickSlider(w, "slider_DPI1", 400);
         QCOMPARE(w.Caption("lbl_DPI1Value"), Text(1, "Str310"));
-        // Five levels: level 5 becomes current, 6 and 7 go out of use.
+        // Seven levels show level 7's ruler marks, one per DPI step; five levels hide them.
         auto* count = w.c().Get<QComboBox>("cbb_DPICount");
+        QTest::keyClick(count, Qt::Key_Down);
+        QCOMPARE(count->currentText(), QString("7"));
+        QVERIFY(w.c().Find("Img_DPI7_11")->isVisible());
+        QTest::keyClick(count, Qt::Key_Up);
+        QVERIFY(!w.c().Find("Img_DPI7_1")->isVisible());
+        // Five levels: level 5 becomes current, 6 and 7 go out of use.
         QTest::keyClick(count, Qt::Key_Up);
         QCOMPARE(count->currentText(), QString("5"));
         QVERIFY(!w.c().Find("slider_DPI6")->isEnabled());
