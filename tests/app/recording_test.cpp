@@ -6,9 +6,12 @@
 #include "macros/macro_recording.h"
 
 #include <QSignalSpy>
+#include <QThread>
 #include <QWidget>
 #include <QWindow>
 #include <QtTest>
+
+#include <thread>
 
 using namespace orln7a;
 
@@ -59,6 +62,39 @@ private slots:
         QTest::keyClick(handle, Qt::Key_B);
         QCoreApplication::processEvents();
         QCOMPARE(recording.Lines().events.size(), std::size_t{8});
+    }
+
+    // A capture on its own thread, as the X11 one: its wake-ups reach the UI thread as queued
+    // calls, and the automatic stop is signalled there too.
+    void edgesFromTheCaptureThreadAreTakenUpOnTheUiThread() {
+        auto owned = std::make_unique<FakeInputCapture>();
+        FakeInputCapture& capture = *owned;
+        MacroRecording recording(std::move(owned));
+        QSignalSpy stopped(&recording, &MacroRecording::stoppedAutomatically);
+        QSignalSpy active(&recording, &MacroRecording::activeChanged);
+        QThread* uiThread = QThread::currentThread();
+        bool changedOnUiThread = true;
+        connect(&recording, &MacroRecording::linesChanged, this, [&] {
+            changedOnUiThread = changedOnUiThread && QThread::currentThread() == uiThread;
+        });
+
+        RecordingOptions options =
+            AppendRecordingOptions(DelayMode::None, 0, DelayMode::Recorded, true);
+        options.startByteCount = 178; // room for four key lines, then a full macro
+        QVERIFY(recording.Start({}, options));
+        std::thread feeder([&capture] {
+            for (int i = 0; i < 6; ++i)
+                capture.Feed(InputEdge::Key('A' + i, false, std::chrono::milliseconds(i)));
+        });
+        feeder.join();
+        QTRY_COMPARE(stopped.count(), 1);
+        QVERIFY(changedOnUiThread);
+        QVERIFY(!recording.Active());
+        QVERIFY(!capture.Running());
+        QCOMPARE(active.count(), 2);
+        const MacroLines lines = recording.Stop();
+        QCOMPARE(lines.events.size(), std::size_t{4});
+        QCOMPARE(active.count(), 2); // no second unlock
     }
 };
 
