@@ -104,6 +104,12 @@ int StoredMacroLength(bool eepromMode, const MacroLibrary& library, int libraryR
     return library[static_cast<std::size_t>(libraryRow)].block[1];
 }
 
+RecordButtonAction RecordButtonClick(bool recording, bool libraryMacroSelected) {
+    if (!libraryMacroSelected)
+        return RecordButtonAction::Nothing;
+    return recording ? RecordButtonAction::Stop : RecordButtonAction::Start;
+}
+
 bool CanStartInsertRecording(std::optional<int> selectedRow, int storedLength) {
     return selectedRow && *selectedRow >= 0 && storedLength < kEepromMacroCapacity;
 }

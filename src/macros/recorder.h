@@ -65,6 +65,11 @@ RecordingOptions InsertRecordingOptions(DelayMode appendDelay, int appendFixedMs
 // count from; 0 in driver mode, where that table is unused, and for a row outside the library.
 int StoredMacroLength(bool eepromMode, const MacroLibrary& library, int libraryRow);
 
+// What `Btn_StartClick` does: start with the record caption, stop with the stop caption, and
+// nothing at all while no library macro is selected.
+enum class RecordButtonAction { Nothing, Start, Stop };
+RecordButtonAction RecordButtonClick(bool recording, bool libraryMacroSelected);
+
 // `Btn_InsertStartClick` may start: an event row is selected and the stored macro has room.
 bool CanStartInsertRecording(std::optional<int> selectedRow, int storedLength);
 

@@ -266,6 +266,13 @@ TEST(MacroRecorderTest, TheListenerReportsOnOffAndRepeatByItsDownCounter) {
     EXPECT_EQ(listener.Edge(true), KeyboardHookState::On);
 }
 
+TEST(MacroRecorderTest, TheRecordButtonActsOnlyWithALibraryMacroSelected) {
+    EXPECT_EQ(RecordButtonClick(false, true), RecordButtonAction::Start);
+    EXPECT_EQ(RecordButtonClick(true, true), RecordButtonAction::Stop);
+    EXPECT_EQ(RecordButtonClick(false, false), RecordButtonAction::Nothing);
+    EXPECT_EQ(RecordButtonClick(true, false), RecordButtonAction::Nothing);
+}
+
 MacroLines ThreeEvents() {
     return MacroLines{"10", {"1 Q CODE:8214", "0 100", "2 Q CODE:0214"}};
 }
