@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
     auto backend = std::make_unique<orln7a::SimulatedHidBackend>();
     backend->Plug(
         {orln7a::SimulatedHidBackend::MouseInterfaceInfo("/dev/hidraw-simulated"), mouse});
-    orln7a::TForm1 form(*oem, orln7a::DeviceSetup{std::move(backend), std::move(clock), nullptr});
+    orln7a::TForm1 form(
+        *oem, orln7a::DeviceSetup{std::move(backend), std::move(clock), nullptr, nullptr});
     form.show();
     form.CreateLoadingWindow();
     int status = 0;

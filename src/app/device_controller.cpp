@@ -35,7 +35,10 @@ DeviceController::DeviceController(TForm1& form, EditorState& state,
 DeviceController::~DeviceController() = default;
 
 void DeviceController::DevTimerTimer() {
-    // A tick during an operation is skipped; the operation's end restarts polling.
+    // A tick during an operation is skipped; the operation's end restarts polling. While polling
+    // is held the ticks pass without a look at the mouse.
+    if (pollingHeld_)
+        return;
     if (running_ || poller_->DevTimerTimer() == DevicePoller::Outcome::Busy)
         return;
     // After the first decision the 3-second timer polls, unless a flow is still running (its

@@ -35,6 +35,7 @@ public:
     bool FlowRunning() const override;
     DeviceFlows& flows() override { return *flows_; }
     bool deviceOpen() const override { return transport_->IsOpen(); }
+    void HoldPolling(bool hold) override { pollingHeld_ = hold; }
 
     // Tells the user why an operation failed: the language table's text for the error's key,
     // else its English detail. A quiet error says nothing.
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<DevicePoller> poller_;
     int busyDepth_ = 0;
     bool running_ = false;
+    bool pollingHeld_ = false;
     // The permission message is shown once per plug-in, not on every tick.
     bool permissionToldSincePlug_ = false;
 };

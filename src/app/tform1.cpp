@@ -1,6 +1,7 @@
 #include "app/tform1.h"
 
 #include "app/action_buttons.h"
+#include "app/desktop_input_capture.h"
 #include "app/desktop_mouse_settings.h"
 #include "app/device_controller.h"
 #include "app/display_set.h"
@@ -115,6 +116,7 @@ TForm1::TForm1(const LoadedOemSettings& oem, DeviceSetup device, QWidget* parent
                                    std::move(device.clock), std::move(driver));
     actions_ = std::make_unique<ActionButtons>(*this);
     systemMouse_ = std::move(device.systemMouse);
+    input_ = std::move(device.input);
     CreatePageControllers();
     navigation_->Wire();
     actions_->Wire();
@@ -158,7 +160,8 @@ void TForm1::CreatePageControllers() {
     pageControllers_.push_back(std::make_unique<SettingsPage>(
         context(), systemMouse_ ? std::move(systemMouse_) : MakeDesktopMouseSettings()));
     pageControllers_.push_back(std::make_unique<LightingPage>(context()));
-    auto macros = std::make_unique<MacroPage>(context());
+    auto macros = std::make_unique<MacroPage>(context(), input_ ? std::move(input_)
+                                                                : MakeDesktopInputCapture(*this));
     macroPage_ = macros.get();
     pageControllers_.push_back(std::move(macros));
     auto gun = std::make_unique<GunPage>(

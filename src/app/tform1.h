@@ -6,6 +6,7 @@
 #include "device/clock.h"
 #include "device/hid_backend.h"
 #include "image/system_mouse_settings.h"
+#include "macros/input_capture.h"
 #include "oem/oem_settings.h"
 #include "sync/editor_state.h"
 
@@ -39,6 +40,7 @@ struct DeviceSetup {
     std::unique_ptr<HidBackend> backend;             // null: hidapi
     std::unique_ptr<Clock> clock;                    // null: the system clock
     std::unique_ptr<SystemMouseBackend> systemMouse; // null: the desktop's
+    std::unique_ptr<InputCapture> input;             // null: the desktop's keys and clicks
 };
 
 class TForm1 : public QWidget {
@@ -135,6 +137,7 @@ private:
     // One controller per page that has behaviour; RefreshUI fans out to each.
     std::vector<std::unique_ptr<PageController>> pageControllers_;
     std::unique_ptr<SystemMouseBackend> systemMouse_; // handed to page 2 as it is built
+    std::unique_ptr<InputCapture> input_;             // handed to page 4 as it is built
     AssignmentPage* assignmentPage_ = nullptr;
     GunPage* gunPage_ = nullptr;
     MacroPage* macroPage_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "common/result.h"
 #include "macros/macro_list_delegates.h"
+#include "macros/macro_recording.h"
 #include "oem/layout_plan.h"
 #include "sync/editor_state.h"
 #include "ui/error_text.h"
@@ -31,7 +32,8 @@ const char* Indicator(bool on) {
 
 } // namespace
 
-MacroPage::MacroPage(PageContext context) : ctx_(std::move(context)) {
+MacroPage::MacroPage(PageContext context, std::unique_ptr<InputCapture> capture)
+    : ctx_(std::move(context)), recording_(new MacroRecording(std::move(capture), this)) {
     SkinControls& c = ctx_.controls;
     names_ = c.Require<QListWidget>("LB_PCMacroName");
     rows_ = c.Require<QListWidget>("LB_macro");
@@ -56,6 +58,7 @@ MacroPage::MacroPage(PageContext context) : ctx_(std::move(context)) {
         rows_->viewport()->installEventFilter(this);
     }
     Wire();
+    WireRecording();
 }
 
 MacroPage::~MacroPage() = default;
@@ -137,6 +140,7 @@ void MacroPage::RefreshFromStore() {
     RefreshOptions();
     RefreshInsertPanel();
     RefreshLibraryButtons();
+    RefreshRecordingLock();
 }
 
 void MacroPage::RefreshLists() {

@@ -11,11 +11,13 @@
 #include "macros/macro_lines.h"
 #include "macros/macro_page_options.h"
 #include "ui/page_controller.h"
+#include "ui/skin_dialog.h"
 
 #include <QObject>
 #include <QPointer>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,9 +28,10 @@ class QMouseEvent;
 
 namespace orln7a {
 
+class InputCapture;
 class MacroEventDelegate;
+class MacroRecording;
 class MacroNameDelegate;
-class SkinDialog;
 class SkinLabel;
 struct Error;
 
@@ -36,7 +39,8 @@ class MacroPage : public QObject, public PageController {
     Q_OBJECT
 public:
     // The page's controls are built already; they are looked up and wired once, here.
-    explicit MacroPage(PageContext context);
+    // `capture` is where recordings take their keys and clicks from.
+    MacroPage(PageContext context, std::unique_ptr<InputCapture> capture);
     ~MacroPage() override;
 
     void RefreshFromStore() override;
@@ -58,6 +62,10 @@ public:
     void Btn_DelClick();
     void Btn_InsertClick();
     void CB_InsertChange(int item);
+    // Recording (`Btn_Start`) and insert-recording (`Btn_InsertStart`): the first click starts,
+    // the second stops.
+    void Btn_StartClick();
+    void Btn_InsertStartClick();
     void Btn_OKClick();
     void Btn_CancelClick();
 
@@ -78,6 +86,8 @@ public:
     const MacroLines& macroLines() const { return lines_; }
     const MacroPageOptions& options() const { return options_; }
     bool inserting() const { return inserting_; }
+    bool recording() const;
+    MacroRecording& recorder() { return *recording_; }
     // The dialog open on the page, if any (TForm3, TForm5, TForm6 or TForm7).
     SkinDialog* openDialog() const { return dialog_; }
 
@@ -121,6 +131,11 @@ private:
     void NameConfirmed(NameStep step, const std::string& name);
     void ApplyEdit(int row, const std::string& text);
     void CloseInsertPanel();
+    void WireRecording();
+    void StopRecording();
+    void StopInsertRecording();
+    // Locks what a recording must not change, and shows the record buttons' state.
+    void RefreshRecordingLock();
     std::optional<std::string> InsertLine() const;
 
     PageContext ctx_;
@@ -147,6 +162,8 @@ private:
     int insertTop_ = 0;
     int insertRow_ = -1;
     QPointer<SkinDialog> dialog_;
+    MacroRecording* recording_ = nullptr;
+    bool insertRecording_ = false;
 };
 
 } // namespace orln7a

@@ -167,6 +167,8 @@ void MacroPage::RefreshInsertPanel() {
         c.SetTextColour(insertDelay_,
                         editable ? ToQColor(ctx_.layout().colours.macroText) : kInactiveText);
     }
+    if (recording())
+        RefreshRecordingLock();
 }
 
 void MacroPage::IB_InsertRecDelayClick() {

@@ -30,6 +30,8 @@ public:
     virtual DeviceFlows& flows() = 0;
     // A mouse interface is open.
     virtual bool deviceOpen() const = 0;
+    // While held, polling leaves the mouse alone (a macro recording is under way).
+    virtual void HoldPolling(bool hold) = 0;
 };
 
 } // namespace orln7a

@@ -24,7 +24,7 @@ private slots:
         Bytes levels = {5};
         auto backendOwned = std::make_unique<SimulatedHidBackend>();
         SimulatedHidBackend* backend = backendOwned.get();
-        DeviceSetup setup{std::move(backendOwned), std::move(clock), nullptr};
+        DeviceSetup setup{std::move(backendOwned), std::move(clock), nullptr, nullptr};
         TForm1 form(*oem, std::move(setup));
         form.show();
         form.CreateLoadingWindow();
@@ -61,7 +61,7 @@ private slots:
         mouse->SetMemory(0x36, Bytes{7, 9});
         auto backend = std::make_unique<SimulatedHidBackend>();
         backend->Plug({SimulatedHidBackend::MouseInterfaceInfo("/dev/hidraw-sim"), mouse});
-        TForm1 form(*oem, DeviceSetup{std::move(backend), std::move(clock), nullptr});
+        TForm1 form(*oem, DeviceSetup{std::move(backend), std::move(clock), nullptr, nullptr});
         form.show();
         dialogs.messages.clear();
         form.device().DevTimerTimer();
@@ -76,7 +76,7 @@ private slots:
         auto mouse = std::make_shared<SimulatedMouse>(*clock);
         auto backendOwned = std::make_unique<SimulatedHidBackend>();
         SimulatedHidBackend* backend = backendOwned.get();
-        TForm1 form(*oem, DeviceSetup{std::move(backendOwned), std::move(clock), nullptr});
+        TForm1 form(*oem, DeviceSetup{std::move(backendOwned), std::move(clock), nullptr, nullptr});
         form.show();
         dialogs.messages.clear();
         backend->Plug({SimulatedHidBackend::MouseInterfaceInfo("/dev/hidraw-sim"), mouse, true});

@@ -334,6 +334,58 @@ private slots:
         QCOMPARE(MacroLibraryCount(FileIn(Folder("import"))), 1u);
     }
 
+    void recordsIntoTheSelectedMacroAndIntoItsMiddle() {
+        using std::chrono::milliseconds;
+        const QString folder = Folder("record");
+        RecordingDialogs dialogs;
+        MacroWindow m(folder);
+        // Without a macro the button does nothing.
+        m.w->Click("Btn_Start");
+        QVERIFY(!m.page().recording());
+        m.NewMacro("Rec");
+
+        FakeInputCapture& input = *m.w->input;
+        m.w->Click("Btn_Start");
+        QVERIFY(m.page().recording());
+        QCOMPARE(m.w->Caption("Btn_Start"), Text(1, "Str401"));
+        QVERIFY(!m.List("LB_PCMacroName")->isEnabled());
+        QVERIFY(!m.w->c().Find("Gb_Delay")->isEnabled());
+        input.Feed(InputEdge::Key(0x41, true, milliseconds(1000)));
+        input.Feed(InputEdge::Key(0x41, false, milliseconds(1104)));
+        input.Feed(InputEdge::Button(CaptureButton::Left, true, milliseconds(1304)));
+        input.Feed(InputEdge::Button(CaptureButton::Left, false, milliseconds(1352)));
+        const std::vector<std::string> recorded = {
+            "1 A CODE:8204",       "0 104", "2 A CODE:0204",      "0 200",
+            "1 LeftKey CODE:00A1", "0 48",  "2 LeftKey CODE:0021"};
+        QTRY_COMPARE(Events(m.Items("LB_macro")), recorded);
+        m.w->Click("Btn_Start");
+        QVERIFY(!m.page().recording());
+        QVERIFY(m.List("LB_PCMacroName")->isEnabled());
+        QCOMPARE(m.w->Caption("Btn_Start"), Text(1, "Str400"));
+        QCOMPARE(DecodeMacroContent(FileIn(folder)[0].block).lines.events, recorded);
+
+        // Keys recorded in front of row 2: Cancel drops them, OK keeps them.
+        for (const bool keep : {false, true}) {
+            m.ClickRow("LB_macro", 2);
+            m.w->Click("Btn_Insert");
+            m.w->c().Get<QComboBox>("CB_Insert")->setCurrentIndex(2);
+            QVERIFY(m.w->c().Find("Btn_InsertStart")->isVisible());
+            m.w->Click("Btn_InsertStart");
+            QVERIFY(m.page().recording());
+            QVERIFY(!m.w->c().Find("Btn_OK")->isEnabled());
+            input.Feed(InputEdge::Key(0x42, true, milliseconds(5000)));
+            input.Feed(InputEdge::Key(0x42, false, milliseconds(5016)));
+            QTRY_COMPARE(m.Items("LB_macro").size(), 10);
+            m.w->Click("Btn_InsertStart");
+            QVERIFY(m.w->c().Find("Btn_OK")->isEnabled());
+            m.w->Click(keep ? "Btn_OK" : "Btn_Cancel");
+            QVERIFY(!m.page().inserting());
+            QCOMPARE(m.Items("LB_macro").size(), keep ? 10 : 7);
+        }
+        QCOMPARE(DecodeMacroContent(FileIn(folder)[0].block).lines.events.size(), 10u);
+        QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join('|')));
+    }
+
     void aLibraryMacroReachesTheMouseThroughASlot() {
         const QString folder = Folder("assign");
         MacroLibrary library{};

@@ -25,8 +25,11 @@ struct Window {
         backend = backendOwned.get();
         if (plugged)
             Plug();
-        form = std::make_unique<TForm1>(
-            oem, DeviceSetup{std::move(backendOwned), std::move(clockOwned), nullptr});
+        auto inputOwned = std::make_unique<FakeInputCapture>();
+        input = inputOwned.get();
+        form = std::make_unique<TForm1>(oem,
+                                        DeviceSetup{std::move(backendOwned), std::move(clockOwned),
+                                                    nullptr, std::move(inputOwned)});
         form->show();
     }
     void Plug() { backend->Plug({SimulatedHidBackend::MouseInterfaceInfo("/dev/sim"), mouse}); }
@@ -50,6 +53,8 @@ struct Window {
     FakeClock* clock = nullptr;
     std::shared_ptr<SimulatedMouse> mouse;
     SimulatedHidBackend* backend = nullptr;
+    // Where a macro recording takes its keys and clicks from.
+    FakeInputCapture* input = nullptr;
     std::unique_ptr<TForm1> form;
 };
 

@@ -181,7 +181,7 @@ TEST(ResourceCatalogue, PngSizesAreThoseOfTheCatalogue) {
         };
         EXPECT_EQ(std::to_string(be32(16)) + "x" + std::to_string(be32(20)), size) << name;
     }
-    EXPECT_EQ(pngs, 75);
+    EXPECT_EQ(pngs, 78);
 }
 
 } // namespace
