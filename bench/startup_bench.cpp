@@ -160,6 +160,7 @@ int main(int argc, char** argv) {
     setenv("HOME", folder, 1);
     setenv("XDG_CONFIG_HOME", folder, 1);
     setenv("XDG_DATA_HOME", folder, 1);
+    setenv("XDG_RUNTIME_DIR", folder, 1);
     const std::string memory = std::string(folder) + "/simulated-mouse.bin";
     const std::vector<std::string> editor = {ORLN7A_EDITOR, "--simulate", memory};
     const std::vector<std::string> bare = {ORLN7A_BARE_WINDOW};
