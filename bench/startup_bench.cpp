@@ -180,6 +180,9 @@ int main(int argc, char** argv) {
                 es / bs);
     std::printf("  resident     bare %.1f MB   editor %.1f MB   ratio %.2f (target 1.5)\n", bm, em,
                 em / bm);
+    if (platform != nullptr && std::strcmp(platform, "offscreen") == 0)
+        std::printf("  (offscreen the bare window hardly draws at all; under xvfb-run -a the\n"
+                    "   times compare as a user sees them)\n");
 
     if (idleSeconds > 0) {
         const auto started = Launch(editor);
