@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-./scripts/build.sh release
+# Only the two programs the demo runs, not the test programs.
+./scripts/build.sh release orln7a-editor orln7a-demo-shots
 editor=build/src/app/orln7a-editor
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

@@ -9,7 +9,7 @@ packages=(
   libhidapi-dev nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev
   xvfb xauth xdotool x11-utils x11-xserver-utils libx11-dev libxi-dev
   fonts-wqy-microhei
-  desktop-file-utils appstream dpkg-dev lintian
+  desktop-file-utils appstream dpkg-dev lintian ccache
 )
 
 missing=()

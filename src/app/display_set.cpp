@@ -81,9 +81,9 @@ DisplaySet::DisplaySet(TForm1& form) : form_(form) {}
 LayoutInputs DisplaySet::MeasuredInputs() {
     LayoutInputs in = DefaultLayoutInputs();
     for (auto& [name, size] : in.imageSizes) {
-        const QImage image = SkinImage(QString::fromStdString(name));
-        if (!image.isNull())
-            size = {image.width(), image.height()};
+        const QSize measured = SkinImageSize(QString::fromStdString(name));
+        if (measured.isValid())
+            size = {measured.width(), measured.height()};
     }
     return in;
 }

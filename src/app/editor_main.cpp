@@ -8,6 +8,7 @@
 #include "app/single_instance.h"
 #include "app/tform1.h"
 #include "oem/oem_settings.h"
+#include "ui/startup_probe.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
     orln7a::TForm1 form(*oem, std::move(device));
     QObject::connect(&guard, &orln7a::SingleInstanceGuard::showRequested, &form,
                      &orln7a::TForm1::BringToFront);
+    orln7a::WatchFirstPaint(form);
     form.show();
     form.CreateLoadingWindow();
     return app.exec();

@@ -17,7 +17,17 @@ WaitAnimation::WaitAnimation(QWidget* parent) : QWidget(parent), timer_(new QTim
         frame_ = (frame_ + 1) % kSpokes;
         update();
     });
-    timer_->start(kFrameMs);
+    timer_->setInterval(kFrameMs);
+}
+
+void WaitAnimation::showEvent(QShowEvent* event) {
+    timer_->start();
+    QWidget::showEvent(event);
+}
+
+void WaitAnimation::hideEvent(QHideEvent* event) {
+    timer_->stop();
+    QWidget::hideEvent(event);
 }
 
 void WaitAnimation::paintEvent(QPaintEvent*) {

@@ -7,7 +7,8 @@ class QTimer;
 namespace orln7a {
 
 // The animated wait image; it turns on a timer, so it keeps moving whenever a device transfer
-// lets the message queue run.
+// lets the message queue run. The timer runs only while the image shows, so a hidden loading
+// window costs no CPU.
 class WaitAnimation : public QWidget {
 public:
     explicit WaitAnimation(QWidget* parent);
@@ -15,6 +16,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QTimer* timer_;

@@ -218,7 +218,7 @@ void TForm1::WaitWithMessages(int ms) {
 TForm1::~TForm1() = default;
 
 void TForm1::LoadWindowBackground() {
-    background_ = KeyColourToAlpha(SkinImage("L1_BackGround"));
+    background_ = SkinKeyedPixmap("L1_BackGround");
     designSize_ = background_.size();
 }
 
@@ -228,9 +228,8 @@ void TForm1::SetUpWindow() {
     // a compositor or Wayland honours) and the same pixels make a mask (a real shaped window on
     // X11 without a compositor).
     setAttribute(Qt::WA_TranslucentBackground);
-    const QPixmap shape = QPixmap::fromImage(background_);
-    if (!shape.isNull() && background_.hasAlphaChannel())
-        setMask(shape.mask());
+    if (!background_.isNull() && background_.hasAlphaChannel())
+        setMask(background_.mask());
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         // Integer division toward zero; a screen smaller than the window gives negative
@@ -289,11 +288,9 @@ void TForm1::BuildPages() {
 }
 
 void TForm1::SetBackgroundArt(const QString& art) {
-    const QImage image = KeyColourToAlpha(SkinImage(art));
-    if (image.isNull())
+    const QPixmap pixmap = SkinKeyedPixmap(art);
+    if (pixmap.isNull())
         return;
-    shownBackground_ = image;
-    const QPixmap pixmap = QPixmap::fromImage(image);
     for (SkinLabel* base : imgBase_)
         base->setPixmap(pixmap);
 }

@@ -10,6 +10,7 @@
 #include "oem/oem_settings.h"
 #include "sync/editor_state.h"
 
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -142,10 +143,9 @@ private:
     GunPage* gunPage_ = nullptr;
     MacroPage* macroPage_ = nullptr;
     QSize designSize_;
-    QImage background_;
+    QPixmap background_;
     std::array<QWidget*, 5> pages_{};
     std::array<SkinLabel*, 5> imgBase_{};
-    QImage shownBackground_;
     std::array<QWidget*, 4> overlays_{};
     QPointer<TFormLoadingUI> loadingWindow_;
     QTimer* devTimerFirst_ = nullptr;

@@ -1,6 +1,5 @@
 #include "ui/skin_controls.h"
 
-#include "ui/skin_images.h"
 #include "ui/skin_label.h"
 #include "ui/skin_slider.h"
 
@@ -147,11 +146,8 @@ void SkinControls::SetArt(const QString& name, const QString& art) {
     auto* label = Label(name);
     if (label == nullptr)
         return;
-    const QPixmap pixmap = SkinPixmap(art);
-    label->setPixmap(pixmap);
+    label->ShowArt(art);
     label->setProperty(kArtProperty, art);
-    if (!pixmap.isNull())
-        label->resize(pixmap.size());
 }
 
 QString SkinControls::ArtOf(const QString& name) const {
@@ -210,7 +206,10 @@ void SkinControls::Restyle(QWidget* w) {
     if (look.border)
         css += "border:1px solid " + CssColour(*look.border) + ";";
     // A rule for the control itself only, so containers do not pass it to their children.
-    w->setStyleSheet(QString("#%1{%2}").arg(w->objectName(), css) + look.extra);
+    // Setting a style sheet polishes the control anew, so an unchanged one is left alone.
+    const QString sheet = QString("#%1{%2}").arg(w->objectName(), css) + look.extra;
+    if (sheet != w->styleSheet())
+        w->setStyleSheet(sheet);
     if (auto* list = qobject_cast<QListWidget*>(w); list && look.text) {
         QPalette p = list->palette();
         p.setColor(QPalette::Text, *look.text);
@@ -247,12 +246,26 @@ QStringList SkinControls::Apply(const LayoutPlan& plan) {
             f.setPointSize(std::max(1, *c.fontSize));
             w->setFont(f);
         }
-        if (c.textColour)
-            SetTextColour(w, ToQColor(*c.textColour));
-        if (c.background)
-            SetBackground(w, ToQColor(*c.background));
-        if (c.border)
-            SetBorder(w, ToQColor(*c.border));
+        // The colours go into one style sheet, set once.
+        bool restyle = false;
+        if (c.textColour) {
+            looks_[w].text = ToQColor(*c.textColour);
+            restyle = true;
+        }
+        if (c.background) {
+            if (auto* slider = qobject_cast<SkinSlider*>(w)) {
+                slider->SetBackground(ToQColor(*c.background));
+            } else {
+                looks_[w].back = ToQColor(*c.background);
+                restyle = true;
+            }
+        }
+        if (c.border) {
+            looks_[w].border = ToQColor(*c.border);
+            restyle = true;
+        }
+        if (restyle)
+            Restyle(w);
         if (c.rangeMax)
             if (auto* slider = qobject_cast<QSlider*>(w))
                 slider->setRange(0, std::max(0, *c.rangeMax));

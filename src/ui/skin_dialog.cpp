@@ -25,13 +25,13 @@ SkinDialog::SkinDialog(QWidget* mainWindow, const QString& name, const QString& 
     f.setPointSize(std::max(1, layout.fontSize));
     setFont(f);
 
-    const QImage background = KeyColourToAlpha(SkinImage("MSG"));
+    const QPixmap background = SkinKeyedPixmap("MSG");
     auto* base = new SkinLabel("Img_MsgBase", this);
-    base->setPixmap(QPixmap::fromImage(background));
+    base->setPixmap(background);
     base->setGeometry(0, 0, background.width(), background.height());
     setFixedSize(background.size());
     if (background.hasAlphaChannel())
-        setMask(QPixmap::fromImage(background).mask());
+        setMask(background.mask());
 
     auto* title = new SkinLabel("lbl_Title", this);
     title->setText(texts.title);

@@ -2,17 +2,24 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 namespace orln7a {
 
-// A built-in PNG decoded afresh, as the skin does on every use. A null image when the name is
-// not built in (a build fault that the resource test catches).
-QImage SkinImage(const QString& name);
+// The built-in PNG artwork. Each picture is decoded on its first use and kept: every later use
+// shares that one decoded copy. A null pixmap when the name is not built in (a build fault that
+// the resource test catches).
 QPixmap SkinPixmap(const QString& name);
+// The same picture with the colour key (maroon, 0x000080 as a Windows colour value) turned
+// into full transparency, as the window and the dialogs wear their backgrounds; kept apart
+// from the plain one, which such a picture never needs.
+QPixmap SkinKeyedPixmap(const QString& name);
+// The pixel size a picture has, read from its header without decoding it; empty when the name
+// is not built in.
+QSize SkinImageSize(const QString& name);
 
-// The window background with the colour key (maroon, 0x000080 as a Windows colour value)
-// turned into full transparency, so the window's shape is the shape of the artwork.
-QImage KeyColourToAlpha(const QImage& image);
+// The colour key turned into full transparency, in one pass over the pixels.
+QImage KeyColourToAlpha(QImage image);
 
 } // namespace orln7a

@@ -1,6 +1,10 @@
 #include "ui/skin_label.h"
 
+#include "ui/skin_images.h"
+
 #include <QMouseEvent>
+
+#include <utility>
 
 namespace orln7a {
 
@@ -28,6 +32,36 @@ void SkinLabel::enterEvent(QEnterEvent* event) {
 void SkinLabel::leaveEvent(QEvent* event) {
     emit left();
     QLabel::leaveEvent(event);
+}
+
+void SkinLabel::ShowArt(const QString& art) {
+    const QSize size = SkinImageSize(art);
+    if (!size.isValid() || isVisible()) {
+        pendingArt_.clear();
+        setPixmap(SkinPixmap(art));
+    } else {
+        pendingArt_ = art;
+    }
+    if (size.isValid())
+        resize(size);
+}
+
+void SkinLabel::TakePendingArt() {
+    if (pendingArt_.isEmpty())
+        return;
+    const QString art = std::exchange(pendingArt_, QString());
+    setPixmap(SkinPixmap(art));
+}
+
+void SkinLabel::showEvent(QShowEvent* event) {
+    TakePendingArt();
+    QLabel::showEvent(event);
+}
+
+void SkinLabel::paintEvent(QPaintEvent* event) {
+    // A window drawn without being shown (grab) paints its labels all the same.
+    TakePendingArt();
+    QLabel::paintEvent(event);
 }
 
 } // namespace orln7a

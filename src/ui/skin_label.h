@@ -12,6 +12,11 @@ class SkinLabel : public QLabel {
 public:
     explicit SkinLabel(const QString& objectName, QWidget* parent);
 
+    // Wears a built-in picture and takes its size. While the label is not on screen the
+    // picture waits for the label to show, so what hidden pages and other display sets would
+    // wear is never decoded.
+    void ShowArt(const QString& art);
+
 signals:
     void pressed(QMouseEvent* event);
     void clicked();
@@ -23,6 +28,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void TakePendingArt();
+
+    QString pendingArt_;
 };
 
 } // namespace orln7a

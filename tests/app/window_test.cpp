@@ -15,6 +15,7 @@
 #include "test_dialogs.h"
 #include "test_window.h"
 #include "ui/skin_controls.h"
+#include "ui/skin_images.h"
 #include "ui/skin_label.h"
 
 #include <QComboBox>
@@ -355,6 +356,42 @@ private slots:
         QCOMPARE(title, Text(2, "Title"));
         QCOMPARE(text, QString("Fail"));
         QCOMPARE(family, Text(2, "FontName"));
+    }
+
+    // Pictures are decoded when they first show: whatever is on screen wears its artwork, the
+    // one shared copy of it, on every page of every display set.
+    void everyShownPictureWearsItsArtworkOnEveryPageOfEverySet() {
+        Window w(true);
+        w.Poll();
+        for (int set : {1, 2, 3, 1}) {
+            w.form->displaySet().SelectLanguage(set);
+            for (int page = 1; page <= 5; ++page) {
+                w.form->navigation().SelectPage(page);
+                const QPixmap background = SkinKeyedPixmap(QString("L%1_BackGround").arg(set));
+                int shown = 0;
+                for (SkinLabel* label : w.form->findChildren<SkinLabel*>()) {
+                    if (!label->isVisible())
+                        continue;
+                    const QString name = label->objectName();
+                    if (name.startsWith("Img_Base_")) {
+                        QCOMPARE(label->pixmap().cacheKey(), background.cacheKey());
+                        continue;
+                    }
+                    const QString art = w.c().ArtOf(name);
+                    if (art.isEmpty())
+                        continue;
+                    const QPixmap expected = SkinPixmap(art);
+                    QVERIFY2(!expected.isNull(), qPrintable(art));
+                    QVERIFY2(label->pixmap().cacheKey() == expected.cacheKey(),
+                             qPrintable(QString("set %1 page %2: %3 should wear %4")
+                                            .arg(set)
+                                            .arg(page)
+                                            .arg(name, art)));
+                    ++shown;
+                }
+                QVERIFY(shown > 5);
+            }
+        }
     }
 
     void screenshotsOfEveryPage() {
