@@ -44,6 +44,9 @@ declare -A floor=(
   [descriptor-and-gun-keys]=200
   [hostile-mouse]=1000
 )
+for name in "${only[@]}"; do
+  [ -n "${floor[$name]:-}" ] || { echo "no fuzz target is called $name" >&2; exit 2; }
+done
 # The hostile mouse reads one answer byte per report; longer inputs only lengthen the flows.
 declare -A max_len=([hostile-mouse]=8192)
 
