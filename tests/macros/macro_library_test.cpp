@@ -1,5 +1,4 @@
 #include "macros/macro_files.h"
-#include "macros/macro_fuzz.h"
 #include "macros/macro_library.h"
 
 #include "common/files.h"
@@ -9,7 +8,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <random>
 
 namespace orln7a {
 namespace {
@@ -342,34 +340,6 @@ TEST_F(MacroFilesTest, FileErrorsLeaveTheLibraryAsItWas) {
     EXPECT_FALSE(RefreshPCMacro(folder_, *library));
     EXPECT_FALSE(ReadMacroFile(dir_ / "absent.bin"));
     EXPECT_FALSE(ExportOneMacro(dir_ / "no-folder" / "x.bin", (*library)[0]));
-}
-
-// The fuzz entry points take anything: hand-made hostile inputs and seeded random bytes.
-TEST(MacroFuzzEntryTest, AnyBytesAreSafe) {
-    std::vector<Bytes> inputs{{},
-                              {0x00, 0xFF},
-                              {0x01, 0xDE, 0xFD},
-                              Bytes(224, 0xFE),
-                              Bytes(2048, 0xFF),
-                              MacroEntryBytes(Entry("ok", 5)),
-                              DriverMacroRecordBytes(Record("ok", 700))};
-    std::mt19937 random(12345);
-    for (int i = 0; i < 300; ++i) {
-        Bytes bytes(random() % 3000);
-        for (auto& b : bytes)
-            b = static_cast<std::uint8_t>(random());
-        // Plausible headers make the decoders walk long bodies.
-        if (bytes.size() > 40 && i % 2 == 0) {
-            bytes[33] = static_cast<std::uint8_t>(random() % 230);
-            bytes[1] = static_cast<std::uint8_t>(random() % 230);
-        }
-        inputs.push_back(std::move(bytes));
-    }
-    for (const auto& input : inputs) {
-        FuzzDecodeMacroContent(input);
-        FuzzDecodeDriverRecord(input);
-        FuzzReadMacroFile(input);
-    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "image/image_fuzz_entry.h"
+#include "checks/image_checks.h"
 
 #include "common/key_function_code.h"
 #include "image/driver_mode.h"

@@ -1,4 +1,4 @@
-#include "fire/fire_fuzz.h"
+#include "checks/fire_checks.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 // Arbitrary bytes, biased towards usable records and fire macro codes so that the scan and the
 // edits get deep.
-TEST(FireFuzzTest, AnyBytesKeepTheRecordsSound) {
+TEST(FireChecksTest, AnyBytesKeepTheRecordsSound) {
     static constexpr std::uint8_t kCodes[] = {0xA1, 0x21, 0xFB, 0xFA, 0xFE, 0xFD, 0xFC,
                                               0x00, 0x01, 0x16, 0x17, 0xFF, 0x0C, 0x0A};
     std::mt19937 random(20240611);

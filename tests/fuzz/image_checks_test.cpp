@@ -1,4 +1,4 @@
-#include "image/image_fuzz_entry.h"
+#include "checks/image_checks.h"
 
 #include "image/default_images.h"
 
@@ -16,7 +16,7 @@ Bytes Noise(std::mt19937& random, std::size_t size) {
     return bytes;
 }
 
-TEST(ImageFuzzEntry, AnyBytesKeepTheInvariants) {
+TEST(ImageChecksTest, AnyBytesKeepTheInvariants) {
     std::mt19937 random(99);
     const std::size_t sizes[] = {0, 1, 3, 6, 48, 100, 202, 252, 253, 255, 2047, 2048, 2049, 40960};
     for (const std::size_t size : sizes) {

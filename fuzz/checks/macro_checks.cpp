@@ -1,4 +1,4 @@
-#include "macros/macro_fuzz.h"
+#include "checks/macro_checks.h"
 
 #include "macros/macro_content.h"
 #include "macros/macro_items.h"

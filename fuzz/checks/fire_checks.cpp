@@ -1,4 +1,4 @@
-#include "fire/fire_fuzz.h"
+#include "checks/fire_checks.h"
 
 #include "fire/fire_macro_record.h"
 #include "fire/fire_macro_tables.h"
