@@ -4,24 +4,7 @@
 #   x11_capture_test.sh PROBE
 set -euo pipefail
 probe=$1
-home=$(mktemp -d)
-pids=()
-Xvfb -displayfd 5 -screen 0 800x600x24 -nolisten tcp -noreset 5>"$home/display" \
-  2>"$home/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$home/display" ] && break
-  sleep 0.1
-done
-[ -s "$home/display" ] || { echo "FAIL: Xvfb did not start"; cat "$home/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$home/display")"
-unset WAYLAND_DISPLAY
-cleanup() {
-  exec 3>&- 2>/dev/null || true
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$home"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/xvfb_session.sh"
 fail() {
   echo "FAIL: $*"
   echo "-- recorded:"; cat "$home/recorded" 2>/dev/null || true

@@ -5,26 +5,9 @@
 set -euo pipefail
 demo=$1
 probe=$2
-home=$(mktemp -d)
-export HOME=$home XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/run
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+. "$(dirname "$0")/xvfb_session.sh"
+export QT_QPA_PLATFORM=xcb
 mkdir -p "$home/library"
-pids=()
-Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp -noreset +extension SHAPE 5>"$home/display" \
-  2>"$home/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$home/display" ] && break
-  sleep 0.1
-done
-[ -s "$home/display" ] || { echo "FAIL: Xvfb did not start"; cat "$home/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$home/display")" QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$home"
-}
-trap cleanup EXIT
 fail() {
   echo "FAIL: $*"
   echo "-- editor:"; cat "$home/out" 2>/dev/null || true

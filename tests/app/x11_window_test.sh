@@ -4,26 +4,7 @@
 #   x11_window_test.sh EDITOR
 set -euo pipefail
 editor=$1
-home=$(mktemp -d)
-export HOME=$home XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/run
-mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-pids=()
-# Our own X server; it writes its display number once it accepts clients.
-Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp -noreset +extension SHAPE 5>"$home/display" \
-  2>"$home/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$home/display" ] && break
-  sleep 0.1
-done
-[ -s "$home/display" ] || { echo "FAIL: Xvfb did not start"; cat "$home/xvfb.log"; exit 1; }
-export DISPLAY=":$(cat "$home/display")"
-unset WAYLAND_DISPLAY
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$home"
-}
-trap cleanup EXIT
+. "$(dirname "$0")/xvfb_session.sh"
 fail() { echo "FAIL: $*"; exit 1; }
 
 find_window() { xdotool search --onlyvisible --name '^ORLN7A Gaming Mouse v1\.$' 2>/dev/null | head -n1; }
