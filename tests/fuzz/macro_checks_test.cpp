@@ -3,6 +3,8 @@
 #include "macros/macro_content.h"
 #include "macros/macro_library.h"
 
+#include "../macros/macro_samples.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -11,25 +13,8 @@
 namespace orln7a {
 namespace {
 
-MacroEntry Entry(std::string_view name, int clicks = 1) {
-    MacroEntry entry;
-    entry.name = MacroNameStrToUnicode(name);
-    MacroLines lines;
-    for (int i = 0; i < clicks; ++i)
-        lines.events.insert(lines.events.end(), {"1 LeftKey CODE:00A1", "2 LeftKey CODE:0021"});
-    EXPECT_TRUE(EncodeMacroLines(lines, {}, entry.block));
-    return entry;
-}
-
-DriverMacroRecord Record(std::string_view name, int clicks = 1) {
-    DriverMacroRecord record;
-    DriverMacroNameStrToUnicode(name, record);
-    MacroLines lines;
-    for (int i = 0; i < clicks; ++i)
-        lines.events.insert(lines.events.end(), {"1 A CODE:8204", "2 A CODE:0204"});
-    EncodeMacroLines(lines, {}, record.content);
-    return record;
-}
+using testing::SampleEntry;
+using testing::SampleRecord;
 
 // The checks take anything: hand-made hostile inputs and seeded random bytes.
 TEST(MacroChecksTest, AnyBytesAreSafe) {
@@ -38,8 +23,8 @@ TEST(MacroChecksTest, AnyBytesAreSafe) {
                               {0x01, 0xDE, 0xFD},
                               Bytes(224, 0xFE),
                               Bytes(2048, 0xFF),
-                              MacroEntryBytes(Entry("ok", 5)),
-                              DriverMacroRecordBytes(Record("ok", 700))};
+                              MacroEntryBytes(SampleEntry("ok", 5)),
+                              DriverMacroRecordBytes(SampleRecord("ok", 700))};
     std::mt19937 random(12345);
     for (int i = 0; i < 300; ++i) {
         Bytes bytes(random() % 3000);

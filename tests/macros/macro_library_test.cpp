@@ -3,6 +3,8 @@
 
 #include "common/files.h"
 
+#include "macro_samples.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,32 +14,15 @@
 namespace orln7a {
 namespace {
 
-MacroEntry Entry(std::string_view name, int clicks = 1) {
-    MacroEntry entry;
-    entry.name = MacroNameStrToUnicode(name);
-    MacroLines lines;
-    for (int i = 0; i < clicks; ++i)
-        lines.events.insert(lines.events.end(), {"1 LeftKey CODE:00A1", "2 LeftKey CODE:0021"});
-    EXPECT_TRUE(EncodeMacroLines(lines, {}, entry.block));
-    return entry;
-}
-
-DriverMacroRecord Record(std::string_view name, int clicks = 1) {
-    DriverMacroRecord record;
-    DriverMacroNameStrToUnicode(name, record);
-    MacroLines lines;
-    for (int i = 0; i < clicks; ++i)
-        lines.events.insert(lines.events.end(), {"1 A CODE:8204", "2 A CODE:0204"});
-    EncodeMacroLines(lines, {}, record.content);
-    return record;
-}
+using testing::SampleEntry;
+using testing::SampleRecord;
 
 // 25.6 kB apiece: on the heap.
 std::unique_ptr<MacroLibrary> Library(std::initializer_list<const char*> names) {
     auto library = std::make_unique<MacroLibrary>();
     std::size_t i = 0;
     for (const char* name : names)
-        (*library)[i++] = Entry(name);
+        (*library)[i++] = SampleEntry(name);
     return library;
 }
 
@@ -85,7 +70,7 @@ TEST_F(MacroFilesTest, FirstStartCreatesAnEmptyLibraryFile) {
     ASSERT_TRUE(file);
     EXPECT_EQ(*file, Bytes(25600, 0));
 
-    DriverMacroLibrary driver{Record("stale")};
+    DriverMacroLibrary driver{SampleRecord("stale")};
     ASSERT_TRUE(CheckDriverPCMacro(folder_, driver));
     EXPECT_TRUE(driver.empty());
 }
@@ -97,7 +82,7 @@ TEST_F(MacroFilesTest, LibrariesRoundTripThroughTheirFiles) {
     ASSERT_TRUE(CheckPCMacro(folder_, *loaded));
     EXPECT_EQ(*loaded, *library);
 
-    DriverMacroLibrary driver{Record("A", 1), Record("B", 400)};
+    DriverMacroLibrary driver{SampleRecord("A", 1), SampleRecord("B", 400)};
     DriverMacroLibrary assigned;
     ASSERT_TRUE(RefreshDriverPCMacro(folder_, driver, assigned));
     EXPECT_EQ(std::filesystem::file_size(dir_ / "Driver_Macro.bin"), 2 * 2048u);
@@ -108,18 +93,19 @@ TEST_F(MacroFilesTest, LibrariesRoundTripThroughTheirFiles) {
 
 TEST_F(MacroFilesTest, ReadingTakesWholeNamedRecordsWithoutGaps) {
     // Record 0 unnamed, record 1 named, then a part record: the library starts with record 1.
-    const Bytes eeprom = Concat({Bytes(256, 0), MacroEntryBytes(Entry("Second")), Bytes(100, 7)});
+    const Bytes eeprom =
+        Concat({Bytes(256, 0), MacroEntryBytes(SampleEntry("Second")), Bytes(100, 7)});
     auto library = Library({"Old0", "Old1", "Old2", "Old3"});
     ReadMacroLibraryBytes(eeprom, *library);
     EXPECT_EQ(Names(*library), (std::vector<std::string>{"Second", "Old2", "Old3"}));
 
     // 5000 bytes: two records and 904 ignored bytes.
-    const Bytes driver = Concat({DriverMacroRecordBytes(Record("R1")),
-                                 DriverMacroRecordBytes(Record("R2")), Bytes(904, 0x55)});
+    const Bytes driver = Concat({DriverMacroRecordBytes(SampleRecord("R1")),
+                                 DriverMacroRecordBytes(SampleRecord("R2")), Bytes(904, 0x55)});
     ASSERT_EQ(driver.size(), 5000u);
     EXPECT_EQ(Names(ReadDriverMacroLibraryBytes(driver)), (std::vector<std::string>{"R1", "R2"}));
-    const Bytes withBlank = Concat({DriverMacroRecordBytes(Record("R1")), Bytes(2048, 0),
-                                    DriverMacroRecordBytes(Record("R3"))});
+    const Bytes withBlank = Concat({DriverMacroRecordBytes(SampleRecord("R1")), Bytes(2048, 0),
+                                    DriverMacroRecordBytes(SampleRecord("R3"))});
     EXPECT_EQ(Names(ReadDriverMacroLibraryBytes(withBlank)),
               (std::vector<std::string>{"R1", "R3"}));
 }
@@ -137,9 +123,10 @@ TEST_F(MacroFilesTest, ExportsHaveTheRecordLayouts) {
     const Case cases[] = {
         {"one.bin", ExportOneMacro(dir_ / "one.bin", (*library)[0]), 256},
         {"all.bin", ExportMacroLibrary(dir_ / "all.bin", *library), 25600},
-        {"d-one.bin", ExportOneDriverMacro(dir_ / "d-one.bin", Record("X")), 2048},
+        {"d-one.bin", ExportOneDriverMacro(dir_ / "d-one.bin", SampleRecord("X")), 2048},
         {"d-all.bin",
-         ExportDriverMacroLibrary(dir_ / "d-all.bin", {Record("X"), Record("Y"), Record("Z")}),
+         ExportDriverMacroLibrary(dir_ / "d-all.bin",
+                                  {SampleRecord("X"), SampleRecord("Y"), SampleRecord("Z")}),
          3 * 2048},
     };
     for (const auto& c : cases) {
@@ -153,21 +140,21 @@ TEST_F(MacroFilesTest, ExportsHaveTheRecordLayouts) {
 
 TEST(MacroLibraryTest, ImportOneAppendsUnlessTheNameIsTaken) {
     auto library = Library({"Click", "Other"});
-    const Bytes fresh = MacroEntryBytes(Entry("Fresh", 3));
+    const Bytes fresh = MacroEntryBytes(SampleEntry("Fresh", 3));
     const auto index = ImportOneMacro(*library, fresh);
     ASSERT_TRUE(index);
     EXPECT_EQ(*index, 2u);
-    EXPECT_EQ((*library)[2], Entry("Fresh", 3));
+    EXPECT_EQ((*library)[2], SampleEntry("Fresh", 3));
 
     const MacroLibrary before = *library;
-    const auto again = ImportOneMacro(*library, MacroEntryBytes(Entry("Click", 5)));
+    const auto again = ImportOneMacro(*library, MacroEntryBytes(SampleEntry("Click", 5)));
     ASSERT_FALSE(again);
     EXPECT_EQ(again.error().key, "Str106");
     EXPECT_EQ(*library, before);
 
-    DriverMacroLibrary driver{Record("D")};
-    ASSERT_TRUE(ImportOneDriverMacro(driver, DriverMacroRecordBytes(Record("E"))));
-    const auto dup = ImportOneDriverMacro(driver, DriverMacroRecordBytes(Record("D", 9)));
+    DriverMacroLibrary driver{SampleRecord("D")};
+    ASSERT_TRUE(ImportOneDriverMacro(driver, DriverMacroRecordBytes(SampleRecord("E"))));
+    const auto dup = ImportOneDriverMacro(driver, DriverMacroRecordBytes(SampleRecord("D", 9)));
     ASSERT_FALSE(dup);
     EXPECT_EQ(dup.error().key, "Str106");
     EXPECT_EQ(Names(driver), (std::vector<std::string>{"D", "E"}));
@@ -176,17 +163,17 @@ TEST(MacroLibraryTest, ImportOneAppendsUnlessTheNameIsTaken) {
 TEST(MacroLibraryTest, ImportOneStopsAt99Macros) {
     auto library = std::make_unique<MacroLibrary>();
     for (std::size_t i = 0; i < 98; ++i)
-        (*library)[i] = Entry("M" + std::to_string(i));
+        (*library)[i] = SampleEntry("M" + std::to_string(i));
     EXPECT_TRUE(CanImportOneMacro(*library));
-    ASSERT_TRUE(ImportOneMacro(*library, MacroEntryBytes(Entry("M98"))));
+    ASSERT_TRUE(ImportOneMacro(*library, MacroEntryBytes(SampleEntry("M98"))));
     EXPECT_FALSE(CanImportOneMacro(*library));
     const MacroLibrary before = *library;
-    const auto full = ImportOneMacro(*library, MacroEntryBytes(Entry("M99")));
+    const auto full = ImportOneMacro(*library, MacroEntryBytes(SampleEntry("M99")));
     ASSERT_FALSE(full);
     EXPECT_EQ(full.error().key, ""); // refused without a message
     EXPECT_EQ(*library, before);
 
-    DriverMacroLibrary driver(9999, Record("x"));
+    DriverMacroLibrary driver(9999, SampleRecord("x"));
     EXPECT_FALSE(CanImportOneDriverMacro(driver));
 }
 
@@ -198,7 +185,7 @@ TEST(MacroLibraryTest, DamagedOneMacroExportsAreRefused) {
         return bytes;
     };
     auto driverRecord = [](std::size_t at, std::uint8_t value) {
-        Bytes bytes = DriverMacroRecordBytes(Record("D"));
+        Bytes bytes = DriverMacroRecordBytes(SampleRecord("D"));
         bytes[at] = value;
         return bytes;
     };
@@ -211,26 +198,26 @@ TEST(MacroLibraryTest, DamagedOneMacroExportsAreRefused) {
         bool accepted;
     };
     const Case cases[] = {
-        {"an intact macro", MacroEntryBytes(Entry("ok")), false, true},
+        {"an intact macro", MacroEntryBytes(SampleEntry("ok")), false, true},
         {"an empty macro", MacroEntryBytes(emptyMacro), false, true},
-        {"an EEPROM export with trailing bytes", Concat({MacroEntryBytes(Entry("ok")), {1, 2}}),
-         false, true},
+        {"an EEPROM export with trailing bytes",
+         Concat({MacroEntryBytes(SampleEntry("ok")), {1, 2}}), false, true},
         {"no bytes", {}, false, false},
         {"truncated",
          [] {
-             Bytes b = MacroEntryBytes(Entry("ok"));
+             Bytes b = MacroEntryBytes(SampleEntry("ok"));
              b.pop_back();
              return b;
          }(),
          false, false},
-        {"no name", record(Entry("ok"), 1, 0), false, false}, // "ok" starts 00 6F
-        {"absurd length", record(Entry("ok"), 33, 0xC8), false, false},
-        {"erased length", record(Entry("ok"), 33, 0xFF), false, false},
-        {"length 223", record(Entry("ok"), 33, 223), false, false},
-        {"wrong check byte", record(Entry("ok"), 36, 0x00), false, false},
-        {"an intact driver macro", DriverMacroRecordBytes(Record("D")), true, true},
+        {"no name", record(SampleEntry("ok"), 1, 0), false, false}, // "ok" starts 00 6F
+        {"absurd length", record(SampleEntry("ok"), 33, 0xC8), false, false},
+        {"erased length", record(SampleEntry("ok"), 33, 0xFF), false, false},
+        {"length 223", record(SampleEntry("ok"), 33, 223), false, false},
+        {"wrong check byte", record(SampleEntry("ok"), 36, 0x00), false, false},
+        {"an intact driver macro", DriverMacroRecordBytes(SampleRecord("D")), true, true},
         {"a driver record one byte short", Bytes(2047, 0x41), true, false},
-        {"an EEPROM export in driver mode", MacroEntryBytes(Entry("ok")), true, false},
+        {"an EEPROM export in driver mode", MacroEntryBytes(SampleEntry("ok")), true, false},
         {"driver length beyond the content", driverRecord(33, 0x0F), true, false},
         {"driver length erased",
          [&] {
@@ -244,7 +231,7 @@ TEST(MacroLibraryTest, DamagedOneMacroExportsAreRefused) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.driver) {
-            DriverMacroLibrary library{Record("present")};
+            DriverMacroLibrary library{SampleRecord("present")};
             const DriverMacroLibrary before = library;
             const auto result = ImportOneDriverMacro(library, c.bytes);
             ASSERT_EQ(result.ok(), c.accepted);
@@ -269,7 +256,7 @@ TEST(MacroLibraryTest, DamagedOneMacroExportsAreRefused) {
 TEST(MacroLibraryTest, ImportAllReplacesWhatTheFileHolds) {
     // A one-record file replaces entry 0 only.
     auto library = Library({"A", "B", "C"});
-    ASSERT_TRUE(ImportMacroLibrary(*library, MacroEntryBytes(Entry("New"))));
+    ASSERT_TRUE(ImportMacroLibrary(*library, MacroEntryBytes(SampleEntry("New"))));
     EXPECT_EQ(Names(*library), (std::vector<std::string>{"New", "B", "C"}));
 
     // A whole-library export replaces everything.
@@ -277,16 +264,17 @@ TEST(MacroLibraryTest, ImportAllReplacesWhatTheFileHolds) {
     ASSERT_TRUE(ImportMacroLibrary(*library, MacroLibraryBytes(*other)));
     EXPECT_EQ(*library, *other);
 
-    DriverMacroLibrary driver{Record("Old")};
-    ASSERT_TRUE(ImportDriverMacroLibrary(driver, Concat({DriverMacroRecordBytes(Record("P")),
-                                                         DriverMacroRecordBytes(Record("Q"))})));
+    DriverMacroLibrary driver{SampleRecord("Old")};
+    ASSERT_TRUE(
+        ImportDriverMacroLibrary(driver, Concat({DriverMacroRecordBytes(SampleRecord("P")),
+                                                 DriverMacroRecordBytes(SampleRecord("Q"))})));
     EXPECT_EQ(Names(driver), (std::vector<std::string>{"P", "Q"}));
 }
 
 TEST(MacroLibraryTest, ImportAllRefusesFilesThatWouldBringNothingOrDamage) {
-    Bytes damaged = MacroEntryBytes(Entry("Bad"));
+    Bytes damaged = MacroEntryBytes(SampleEntry("Bad"));
     damaged[33] = 0xC8;
-    Bytes driverDamaged = DriverMacroRecordBytes(Record("Bad"));
+    Bytes driverDamaged = DriverMacroRecordBytes(SampleRecord("Bad"));
     driverDamaged[34] ^= 0x01;
     struct Case {
         const char* what;
@@ -296,7 +284,8 @@ TEST(MacroLibraryTest, ImportAllRefusesFilesThatWouldBringNothingOrDamage) {
         {"empty file", {}},
         {"shorter than a record", Bytes(200, 0x41)},
         {"only unnamed records", Bytes(25600, 0)},
-        {"a damaged macro after a good one", Concat({MacroEntryBytes(Entry("Good")), damaged})},
+        {"a damaged macro after a good one",
+         Concat({MacroEntryBytes(SampleEntry("Good")), damaged})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -311,11 +300,11 @@ TEST(MacroLibraryTest, ImportAllRefusesFilesThatWouldBringNothingOrDamage) {
         {"empty file: the library is not wiped", {}},
         {"shorter than a record", Bytes(2047, 0x41)},
         {"only unnamed records", Bytes(4096, 0)},
-        {"a damaged macro", Concat({DriverMacroRecordBytes(Record("Good")), driverDamaged})},
+        {"a damaged macro", Concat({DriverMacroRecordBytes(SampleRecord("Good")), driverDamaged})},
     };
     for (const auto& c : driverCases) {
         SCOPED_TRACE(c.what);
-        DriverMacroLibrary library{Record("Keep")};
+        DriverMacroLibrary library{SampleRecord("Keep")};
         const Status status = ImportDriverMacroLibrary(library, c.bytes);
         ASSERT_FALSE(status);
         EXPECT_EQ(status.error().key, "Str102");
@@ -324,11 +313,11 @@ TEST(MacroLibraryTest, ImportAllRefusesFilesThatWouldBringNothingOrDamage) {
 }
 
 TEST(MacroLibraryTest, AssignedCopiesFollowTheLibraryByName) {
-    DriverMacroLibrary library{Record("A", 2), Record("B", 3)};
-    DriverMacroLibrary assigned{Record("B", 1), Record("Gone", 4)};
+    DriverMacroLibrary library{SampleRecord("A", 2), SampleRecord("B", 3)};
+    DriverMacroLibrary assigned{SampleRecord("B", 1), SampleRecord("Gone", 4)};
     RefreshDriverWriteMacro(library, assigned);
-    EXPECT_EQ(assigned[0], Record("B", 3));
-    EXPECT_EQ(assigned[1], Record("Gone", 4));
+    EXPECT_EQ(assigned[0], SampleRecord("B", 3));
+    EXPECT_EQ(assigned[1], SampleRecord("Gone", 4));
 }
 
 TEST_F(MacroFilesTest, FileErrorsLeaveTheLibraryAsItWas) {
