@@ -8,6 +8,10 @@ RecordingSession::RecordingSession(InputCapture& capture, WakeUp wakeUp)
     : capture_(capture), wakeUp_(std::move(wakeUp)) {}
 
 RecordingSession::~RecordingSession() {
+    StopCapturing();
+}
+
+void RecordingSession::StopCapturing() {
     bool capturing = false;
     {
         std::lock_guard lock(mutex_);
@@ -82,14 +86,7 @@ RecordingSession::TakeUpResult RecordingSession::TakeUp() {
 }
 
 MacroLines RecordingSession::Stop() {
-    bool capturing = false;
-    {
-        std::lock_guard lock(mutex_);
-        capturing = capturing_;
-        capturing_ = false;
-    }
-    if (capturing)
-        capture_.Stop();
+    StopCapturing();
     if (recorder_.RecordingActive()) {
         // What was captured before the stop still belongs to the macro.
         const TakeUpResult taken = TakeUp();

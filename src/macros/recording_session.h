@@ -59,6 +59,8 @@ public:
     std::size_t Waiting() const;
 
 private:
+    // The capture ends (once); edges it still reports are dropped.
+    void StopCapturing();
     void Capture(const InputEdge& edge);
 
     InputCapture& capture_;
