@@ -15,26 +15,8 @@ Error Duplicate(std::string_view name) {
 
 } // namespace
 
-MacroBook::MacroBook(bool eepromMode)
-    : eeprom_(eepromMode), table_(std::make_unique<MacroLibrary>()) {}
-
-MacroBook::MacroBook(const MacroBook& other)
-    : eeprom_(other.eeprom_), table_(std::make_unique<MacroLibrary>(*other.table_)),
-      list_(other.list_) {}
-
-MacroBook& MacroBook::operator=(const MacroBook& other) {
-    if (this != &other) {
-        eeprom_ = other.eeprom_;
-        table_ = std::make_unique<MacroLibrary>(*other.table_);
-        list_ = other.list_;
-    }
-    return *this;
-}
-
-MacroBook::~MacroBook() = default;
-
 std::size_t MacroBook::Count() const {
-    return eeprom_ ? MacroLibraryCount(*table_) : list_.size();
+    return eeprom_ ? MacroLibraryCount(table_) : list_.size();
 }
 
 std::vector<std::string> MacroBook::Names() const {
@@ -49,7 +31,7 @@ std::string MacroBook::Name(std::size_t index) const {
 }
 
 const MacroName& MacroBook::NameBytes(std::size_t index) const {
-    return eeprom_ ? (*table_)[index].name : list_[index].name;
+    return eeprom_ ? table_[index].name : list_[index].name;
 }
 
 bool MacroBook::NameTaken(const MacroName& name) const {
@@ -71,7 +53,7 @@ Result<std::size_t> MacroBook::Create(std::string_view name) {
         return Duplicate(name);
     const std::size_t index = Count();
     if (eeprom_) {
-        (*table_)[index] = MacroEntry{bytes, {}};
+        table_[index] = MacroEntry{bytes, {}};
     } else {
         DriverMacroRecord record;
         record.name = bytes;
@@ -87,7 +69,7 @@ Status MacroBook::Rename(std::size_t index, std::string_view name) {
     if (NameTaken(bytes))
         return Duplicate(name);
     if (eeprom_)
-        (*table_)[index].name = bytes;
+        table_[index].name = bytes;
     else
         list_[index].name = bytes;
     return Ok();
@@ -97,8 +79,8 @@ void MacroBook::Remove(std::size_t index) {
     if (index >= Count())
         return;
     if (eeprom_) {
-        (*table_)[index] = MacroEntry{};
-        CompactMacroLibrary(*table_);
+        table_[index] = MacroEntry{};
+        CompactMacroLibrary(table_);
     } else {
         list_.erase(list_.begin() + static_cast<std::ptrdiff_t>(index));
     }
@@ -107,7 +89,7 @@ void MacroBook::Remove(std::size_t index) {
 DecodedMacro MacroBook::Decode(std::size_t index) const {
     if (index >= Count())
         return {};
-    return eeprom_ ? DecodeMacroContent((*table_)[index].block)
+    return eeprom_ ? DecodeMacroContent(table_[index].block)
                    : DecodeMacroContent(list_[index].content);
 }
 
@@ -116,7 +98,7 @@ Status MacroBook::Encode(std::size_t index, const MacroLines& lines,
     if (index >= Count())
         return MakeError("", "no macro is selected");
     if (eeprom_)
-        return EncodeMacroLines(lines, options, (*table_)[index].block);
+        return EncodeMacroLines(lines, options, table_[index].block);
     EncodeMacroLines(lines, options, list_[index].content);
     return Ok();
 }
@@ -126,7 +108,7 @@ void MacroBook::SetReleaseMode(std::size_t index, bool releaseStop) {
         return;
     const std::uint8_t mode = releaseStop ? 1 : 0;
     if (eeprom_) {
-        MacroBlock& block = (*table_)[index].block;
+        MacroBlock& block = table_[index].block;
         // An empty block keeps its first three bytes zero; the mode then waits for the next
         // encode, which writes it with the body.
         if (block[1] == 0 || block[1] == 0xFF)
@@ -142,38 +124,37 @@ void MacroBook::SetReleaseMode(std::size_t index, bool releaseStop) {
 }
 
 std::uint8_t MacroBook::BlockLength(std::size_t index) const {
-    return eeprom_ && index < Count() ? (*table_)[index].block[1] : 0;
+    return eeprom_ && index < Count() ? table_[index].block[1] : 0;
 }
 
 bool MacroBook::CanImportOne() const {
-    return eeprom_ ? CanImportOneMacro(*table_) : CanImportOneDriverMacro(list_);
+    return eeprom_ ? CanImportOneMacro(table_) : CanImportOneDriverMacro(list_);
 }
 
 Result<std::size_t> MacroBook::ImportOne(ByteView bytes) {
-    return eeprom_ ? ImportOneMacro(*table_, bytes) : ImportOneDriverMacro(list_, bytes);
+    return eeprom_ ? ImportOneMacro(table_, bytes) : ImportOneDriverMacro(list_, bytes);
 }
 
 Status MacroBook::ImportAll(ByteView bytes) {
-    return eeprom_ ? ImportMacroLibrary(*table_, bytes) : ImportDriverMacroLibrary(list_, bytes);
+    return eeprom_ ? ImportMacroLibrary(table_, bytes) : ImportDriverMacroLibrary(list_, bytes);
 }
 
 Status MacroBook::ExportOne(std::size_t index, const std::filesystem::path& path) const {
     if (index >= Count())
         return MakeError("", "no macro is selected");
-    return eeprom_ ? ExportOneMacro(path, (*table_)[index])
-                   : ExportOneDriverMacro(path, list_[index]);
+    return eeprom_ ? ExportOneMacro(path, table_[index]) : ExportOneDriverMacro(path, list_[index]);
 }
 
 Status MacroBook::ExportAll(const std::filesystem::path& path) const {
-    return eeprom_ ? ExportMacroLibrary(path, *table_) : ExportDriverMacroLibrary(path, list_);
+    return eeprom_ ? ExportMacroLibrary(path, table_) : ExportDriverMacroLibrary(path, list_);
 }
 
 Status MacroBook::Load(const std::string& dataFolder) {
     if (eeprom_) {
-        auto table = std::make_unique<MacroLibrary>(*table_);
-        if (Status loaded = CheckPCMacro(dataFolder, *table); !loaded)
+        MacroLibrary table = table_;
+        if (Status loaded = CheckPCMacro(dataFolder, table); !loaded)
             return loaded;
-        table_ = std::move(table);
+        table_ = table;
         return Ok();
     }
     DriverMacroLibrary list;
@@ -185,7 +166,7 @@ Status MacroBook::Load(const std::string& dataFolder) {
 
 Status MacroBook::Save(const std::string& dataFolder, DriverMacroLibrary& assigned) const {
     if (eeprom_)
-        return RefreshPCMacro(dataFolder, *table_);
+        return RefreshPCMacro(dataFolder, table_);
     return RefreshDriverPCMacro(dataFolder, list_, assigned);
 }
 

@@ -16,7 +16,6 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,12 +24,7 @@ namespace orln7a {
 
 class MacroBook {
 public:
-    explicit MacroBook(bool eepromMode = true);
-    MacroBook(const MacroBook& other);
-    MacroBook& operator=(const MacroBook& other);
-    MacroBook(MacroBook&&) noexcept = default;
-    MacroBook& operator=(MacroBook&&) noexcept = default;
-    ~MacroBook();
+    explicit MacroBook(bool eepromMode = true) : eeprom_(eepromMode) {}
 
     bool eepromMode() const { return eeprom_; }
     std::size_t Count() const;
@@ -81,15 +75,15 @@ public:
     Status Save(const std::string& dataFolder, DriverMacroLibrary& assigned) const;
 
     // The records behind the positions.
-    const MacroEntry& entry(std::size_t index) const { return (*table_)[index]; }
+    const MacroEntry& entry(std::size_t index) const { return table_[index]; }
     const DriverMacroRecord& record(std::size_t index) const { return list_[index]; }
 
 private:
     bool NameTaken(const MacroName& name) const;
 
     bool eeprom_;
-    std::unique_ptr<MacroLibrary> table_; // EEPROM mode
-    DriverMacroLibrary list_;             // driver mode
+    MacroLibrary table_{};    // EEPROM mode
+    DriverMacroLibrary list_; // driver mode
 };
 
 } // namespace orln7a
