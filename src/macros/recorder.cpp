@@ -43,27 +43,15 @@ constexpr MouseEdgeInfo kMouseEdges[kMouseEdgeCount] = {
     {MacroMouseButton::Backward, true}, {MacroMouseButton::Backward, false},
 };
 
-MouseEdge MouseEdgeOf(CaptureButton button, bool down) {
-    int first = 0;
-    switch (button) {
-    case CaptureButton::Left:
-        first = static_cast<int>(MouseEdge::LeftDown);
-        break;
-    case CaptureButton::Right:
-        first = static_cast<int>(MouseEdge::RightDown);
-        break;
-    case CaptureButton::Middle:
-        first = static_cast<int>(MouseEdge::MiddleDown);
-        break;
-    case CaptureButton::Forward:
-        first = static_cast<int>(MouseEdge::ForwardDown);
-        break;
-    case CaptureButton::Backward:
-        first = static_cast<int>(MouseEdge::BackwardDown);
-        break;
-    }
-    return static_cast<MouseEdge>(down ? first : first + 1);
+// The flags come in pairs, down then up, in the order of the capture's buttons.
+constexpr MouseEdge MouseEdgeOf(CaptureButton button, bool down) {
+    return static_cast<MouseEdge>(2 * static_cast<int>(button) + (down ? 0 : 1));
 }
+static_assert(MouseEdgeOf(CaptureButton::Left, true) == MouseEdge::LeftDown &&
+              MouseEdgeOf(CaptureButton::Right, true) == MouseEdge::RightDown &&
+              MouseEdgeOf(CaptureButton::Middle, true) == MouseEdge::MiddleDown &&
+              MouseEdgeOf(CaptureButton::Forward, true) == MouseEdge::ForwardDown &&
+              MouseEdgeOf(CaptureButton::Backward, false) == MouseEdge::BackwardUp);
 
 } // namespace
 
