@@ -126,6 +126,13 @@ void AssignmentPage::RefreshKeyCaptions() {
             keys_[k]->setText(QString::fromStdString(names[k]));
 }
 
+std::array<std::string, 9> AssignmentPage::ShownNames() const {
+    std::array<std::string, 9> shown;
+    for (std::size_t k = 0; k < keys_.size(); ++k)
+        shown[k] = keys_[k] ? keys_[k]->text().toStdString() : std::string();
+    return shown;
+}
+
 void AssignmentPage::RefreshMacroNames() {
     if (names_ == nullptr)
         return;
@@ -148,12 +155,9 @@ void AssignmentPage::LB_NameClick(int row) {
     HideAllMenu();
     if (selected_ < 1 || selected_ > 9 || row < 0)
         return;
-    std::array<std::string, 9> shown;
-    for (std::size_t k = 0; k < keys_.size(); ++k)
-        shown[k] = keys_[k] ? keys_[k]->text().toStdString() : std::string();
     const Status assigned =
         AssignLibraryMacro(ctx_.state, ViewedKeyMode(), selected_, static_cast<std::size_t>(row),
-                           shown, ctx_.language());
+                           ShownNames(), ctx_.language());
     if (!assigned && !assigned.error().quiet && !assigned.error().key.empty())
         ctx_.showMessage(ctx_.text(QString::fromStdString(assigned.error().key)));
     RefreshKeyCaptions();
@@ -275,11 +279,9 @@ void AssignmentPage::KeyStatusOnClick(SkinLabel* entry) {
     const QString name = entry->text().mid(kCaptionLead);
     label->setText(name);
     // The rule compares what the labels show now.
-    std::array<std::string, 9> shown;
-    for (std::size_t k = 0; k < keys_.size(); ++k)
-        shown[k] = keys_[k] ? keys_[k]->text().toStdString() : std::string();
     const LanguageTable& language = ctx_.language();
-    if (const Status rule = CheckLeftClickRule(shown, selected_, name.toStdString(), language);
+    if (const Status rule =
+            CheckLeftClickRule(ShownNames(), selected_, name.toStdString(), language);
         !rule) {
         label->setText(QString::fromStdString(language.Text("Str210")));
         ctx_.showMessage(ctx_.text(QString::fromStdString(rule.error().key)));

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QListWidget;
@@ -70,6 +71,8 @@ private:
     void ApplyAssemblyKey(const AssemblyKeyResult& result);
     void RefreshLongPressOptions();
     void RefreshMacroNames();
+    // The names the nine labels show now, which the left-click rule compares.
+    std::array<std::string, 9> ShownNames() const;
     int ViewedKeyMode() const { return ctx_.view.keyModeShown() + 1; }
 
     PageContext ctx_;
