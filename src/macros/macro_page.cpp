@@ -23,9 +23,6 @@ namespace orln7a {
 
 namespace {
 
-// Read-only boxes are grey; boxes the user may change take the layout's colour.
-const QColor kInactiveText(0x71, 0x71, 0x72);
-
 const char* Indicator(bool on) {
     return on ? "RdS_E" : "RdS_D";
 }
@@ -137,9 +134,12 @@ void MacroPage::RefreshFromStore() {
     HidePopups();
     RefreshLists();
     RefreshRows();
+    RefreshControls();
+}
+
+void MacroPage::RefreshControls() {
     RefreshOptions();
     RefreshInsertPanel();
-    RefreshLibraryButtons();
     RefreshRecordingLock();
 }
 
@@ -211,7 +211,7 @@ void MacroPage::RefreshOptions() {
             return;
         SetNumericText(edit, std::to_string(value));
         edit->setReadOnly(!editable);
-        c.SetTextColour(edit, editable ? active : kInactiveText);
+        c.SetTextColour(edit, editable ? active : QColor(kInactiveText));
     };
     box(fixedDelay_, o.fixedDelayMs, o.delay == DelayMode::Fixed);
     box(loopTimes_, o.loopTimes, true);

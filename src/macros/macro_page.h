@@ -15,6 +15,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QRgb>
 
 #include <array>
 #include <memory>
@@ -96,6 +97,8 @@ protected:
 
 private:
     enum class NameStep { New, Rename };
+    // Boxes the user may not change now are grey; the others take the layout's colour.
+    static constexpr QRgb kInactiveText = 0x717172;
 
     void Wire();
     void WireOption(const char* label, void (MacroPage::*handler)());
@@ -136,6 +139,8 @@ private:
     void StopInsertRecording();
     // Locks what a recording must not change, and shows the record buttons' state.
     void RefreshRecordingLock();
+    // The options, the insert panel and the lock, in that order (the lock has the last word).
+    void RefreshControls();
     std::optional<std::string> InsertLine() const;
 
     PageContext ctx_;

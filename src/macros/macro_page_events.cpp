@@ -32,8 +32,6 @@ enum InsertItem {
     kYBack,
 };
 
-const QColor kInactiveText(0x71, 0x71, 0x72);
-
 const char* const kInsertOptionNames[] = {"LED_InsertRecDelay",  "IB_InsertRecDelay",
                                           "LED_InsertDelayTime", "IB_InsertDelayTime",
                                           "LED_InsertNoDelay",   "IB_InsertNoDelay"};
@@ -108,7 +106,6 @@ void MacroPage::Btn_InsertClick() {
 }
 
 void MacroPage::CB_InsertChange(int item) {
-    (void)item;
     // A key choice starts from recorded delays.
     if (item == kKeyFront || item == kKeyBack)
         options_.insertDelay = DelayMode::Recorded;
@@ -164,11 +161,9 @@ void MacroPage::RefreshInsertPanel() {
         const bool editable = delay || options_.insertDelay == DelayMode::Fixed;
         SetNumericText(insertDelay_, std::to_string(options_.insertDelayMs));
         insertDelay_->setReadOnly(!editable);
-        c.SetTextColour(insertDelay_,
-                        editable ? ToQColor(ctx_.layout().colours.macroText) : kInactiveText);
+        c.SetTextColour(insertDelay_, editable ? ToQColor(ctx_.layout().colours.macroText)
+                                               : QColor(kInactiveText));
     }
-    if (recording())
-        RefreshRecordingLock();
 }
 
 void MacroPage::IB_InsertRecDelayClick() {

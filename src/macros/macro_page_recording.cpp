@@ -19,8 +19,6 @@ namespace orln7a {
 
 namespace {
 
-const QColor kInactiveText(0x71, 0x71, 0x72);
-
 // The insert panel's key items: 2 records in front of the selected event, 3 after it.
 constexpr int kKeyFront = 2;
 
@@ -84,7 +82,7 @@ void MacroPage::Btn_StartClick() {
                            AppendRecordingOptions(options_.delay, options_.fixedDelayMs,
                                                   options_.insertDelay, ctx_.state.eepromMode()))) {
         ctx_.flows.HoldPolling(false);
-        RefreshRecordingLock();
+        RefreshControls();
         return;
     }
     if (rows_)
@@ -104,7 +102,7 @@ void MacroPage::StopRecording() {
             ShowError(encoded.error());
         SaveLibrary();
     }
-    RefreshRecordingLock();
+    RefreshControls();
 }
 
 void MacroPage::Btn_InsertStartClick() {
@@ -131,7 +129,7 @@ void MacroPage::Btn_InsertStartClick() {
     if (!recording_->Start(lines_, options)) {
         insertRecording_ = false;
         ctx_.flows.HoldPolling(false);
-        RefreshRecordingLock();
+        RefreshControls();
     }
 }
 
@@ -143,7 +141,7 @@ void MacroPage::StopInsertRecording() {
     insertRecording_ = false;
     ctx_.flows.HoldPolling(false);
     RefreshRows();
-    RefreshRecordingLock();
+    RefreshControls();
 }
 
 void MacroPage::RefreshRecordingLock() {
@@ -160,12 +158,8 @@ void MacroPage::RefreshRecordingLock() {
           c.Find("IB_InsertDelayTime"), c.Find("IB_InsertNoDelay")})
         if (w)
             w->setEnabled(!active);
-    if (!active) {
-        // The options and the insert panel take their own state again.
-        RefreshOptions();
-        RefreshInsertPanel();
+    if (!active)
         return;
-    }
     for (QWidget* w : {static_cast<QWidget*>(names_), c.Find("Btn_New"), c.Find("Btn_Delete"),
                        c.Find("Img_Delete")})
         if (w)
@@ -175,7 +169,7 @@ void MacroPage::RefreshRecordingLock() {
         start->setEnabled(appending);
     for (QLineEdit* edit : {fixedDelay_, loopTimes_, insertDelay_})
         if (edit)
-            c.SetTextColour(edit, kInactiveText);
+            c.SetTextColour(edit, QColor(kInactiveText));
 }
 
 } // namespace orln7a
