@@ -91,25 +91,30 @@ class MacroPageTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir_;
-    QString Folder(const char* name) {
+    // A data folder of its own; with `macros`, its library file holds them.
+    QString Folder(const char* name, const std::vector<MacroEntry>& macros = {}) {
         QDir(dir_.path()).mkpath(name);
-        return dir_.filePath(name);
+        const QString folder = dir_.filePath(name);
+        if (!macros.empty()) {
+            MacroLibrary library{};
+            std::copy(macros.begin(), macros.end(), library.begin());
+            if (!RefreshPCMacro(DataPath(folder), library))
+                qFatal("the library of %s cannot be written", name);
+        }
+        return folder;
+    }
+    static std::string DataPath(const QString& folder) {
+        return QDir(folder).absolutePath().toStdString() + "/";
     }
     static MacroLibrary FileIn(const QString& folder) {
         MacroLibrary library{};
-        ReadMacroLibraryBytes(
-            *ReadMacroFile(MacroLibraryPath(QDir(folder).absolutePath().toStdString() + "/")),
-            library);
+        ReadMacroLibraryBytes(*ReadMacroFile(MacroLibraryPath(DataPath(folder))), library);
         return library;
     }
 
 private slots:
     void startsFromTheLibraryFileAndShowsAMacrosEvents() {
-        const QString folder = Folder("start");
-        MacroLibrary library{};
-        library[0] = Entry("Alpha", kClick);
-        library[1] = Entry("Beta", kTyped);
-        QVERIFY(RefreshPCMacro(folder.toStdString() + "/", library));
+        const QString folder = Folder("start", {Entry("Alpha", kClick), Entry("Beta", kTyped)});
 
         MacroWindow m(folder);
         QCOMPARE(m.Items("LB_PCMacroName"), QStringList({"Alpha", "Beta"}));
@@ -166,10 +171,7 @@ private slots:
     }
 
     void editsDeletesAndInsertsEvents() {
-        const QString folder = Folder("events");
-        MacroLibrary library{};
-        library[0] = Entry("Keys", kTyped);
-        QVERIFY(RefreshPCMacro(folder.toStdString() + "/", library));
+        const QString folder = Folder("events", {Entry("Keys", kTyped)});
         RecordingDialogs dialogs;
         MacroWindow m(folder);
         m.ClickRow("LB_PCMacroName", 0);
@@ -254,14 +256,11 @@ private slots:
     }
 
     void optionsAndTheBlocksRoom() {
-        const QString folder = Folder("options");
-        MacroLibrary library{};
         // 110 clicks: 220 body bytes, one short of the block's room.
         std::vector<std::string> full;
         for (int i = 0; i < 110; ++i)
             full.insert(full.end(), kClick.begin(), kClick.end());
-        library[0] = Entry("Full", full);
-        QVERIFY(RefreshPCMacro(folder.toStdString() + "/", library));
+        const QString folder = Folder("options", {Entry("Full", full)});
         RecordingDialogs dialogs;
         MacroWindow m(folder);
         m.ClickRow("LB_PCMacroName", 0);
@@ -284,28 +283,23 @@ private slots:
     }
 
     void aLibraryThatCannotBeWrittenIsToldAndKept() {
-        const QString folder = Folder("locked");
-        MacroLibrary library{};
-        library[0] = Entry("Kept", kClick);
-        const std::string path = folder.toStdString() + "/";
-        QVERIFY(RefreshPCMacro(path, library));
-        QVERIFY(QFile::setPermissions(QString::fromStdString(MacroLibraryPath(path).string()),
-                                      QFileDevice::ReadOwner));
+        const MacroEntry kept = Entry("Kept", kClick);
+        const QString folder = Folder("locked", {kept});
+        QVERIFY(QFile::setPermissions(
+            QString::fromStdString(MacroLibraryPath(DataPath(folder)).string()),
+            QFileDevice::ReadOwner));
         RecordingDialogs dialogs;
         MacroWindow m(folder);
         m.NewMacro("Lost");
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY2(dialogs.messages.first().contains("write-protected"),
                  qPrintable(dialogs.messages.first()));
-        QCOMPARE(FileIn(folder)[0], library[0]);
+        QCOMPARE(FileIn(folder)[0], kept);
         QCOMPARE(MacroLibraryCount(FileIn(folder)), 1u);
     }
 
     void exportsAndImports() {
-        const QString folder = Folder("export");
-        MacroLibrary library{};
-        library[0] = Entry("Shared", kTyped);
-        QVERIFY(RefreshPCMacro(folder.toStdString() + "/", library));
+        const QString folder = Folder("export", {Entry("Shared", kTyped)});
         RecordingDialogs dialogs;
         {
             MacroWindow m(folder);
@@ -387,10 +381,7 @@ private slots:
     }
 
     void aLibraryMacroReachesTheMouseThroughASlot() {
-        const QString folder = Folder("assign");
-        MacroLibrary library{};
-        library[0] = Entry("Typed", kTyped);
-        QVERIFY(RefreshPCMacro(folder.toStdString() + "/", library));
+        const QString folder = Folder("assign", {Entry("Typed", kTyped)});
         RecordingDialogs dialogs;
         MacroWindow m(folder);
         m.w->Click("Btn_Main_1");
