@@ -78,6 +78,18 @@ std::vector<StartArt> StartArtwork() {
 
 DisplaySet::DisplaySet(TForm1& form) : form_(form) {}
 
+std::vector<SkinPrefetch> FirstPaintArtwork() {
+    // The two large ones first: the window reaches for its background before anything else.
+    std::vector<SkinPrefetch> pictures = {{"L1_BackGround", true}, {"L1_Back1"}};
+    QStringList small = {"KeyS_01", "CbS_D", "WebS_01", "Slider_Thumb", "Slider_Ruler"};
+    for (const ChromeButton& b : kChromeButtons)
+        small << QString::fromLatin1(b.startArt);
+    small.removeDuplicates();
+    for (const QString& name : small)
+        pictures.push_back({name});
+    return pictures;
+}
+
 LayoutInputs DisplaySet::MeasuredInputs() {
     LayoutInputs in = DefaultLayoutInputs();
     for (auto& [name, size] : in.imageSizes) {

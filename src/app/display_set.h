@@ -5,14 +5,21 @@
 // the captions, and switches between sets.
 
 #include "oem/layout_plan.h"
+#include "ui/skin_images.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace orln7a {
 
 class SkinControls;
 class TForm1;
+
+// The pictures the window wears at its first paint (display set 1, page 1, the chrome), for
+// decoding ahead while the application starts.
+std::vector<SkinPrefetch> FirstPaintArtwork();
 
 class DisplaySet {
 public:

@@ -4,6 +4,7 @@
 //   orln7a-editor --simulate FILE    a simulated mouse whose memory persists in FILE (demo)
 //   orln7a-editor --version          prints the version, without opening a window
 
+#include "app/display_set.h"
 #include "app/simulated_device.h"
 #include "app/single_instance.h"
 #include "app/tform1.h"
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
+    // Decoding the first page's artwork overlaps with connecting to the display.
+    orln7a::PrefetchSkinImages(orln7a::FirstPaintArtwork());
     QApplication app(argc, argv);
     app.setApplicationName("orln7a-editor");
 

@@ -1,32 +1,95 @@
 #include "ui/skin_images.h"
 
 #include "oem/resource_catalogue.h"
+#include "ui/skin_png.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QHash>
-#include <QImageReader>
+#include <QSet>
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
 
 namespace orln7a {
 
 namespace {
 
-// The resource's bytes read in place, without copying them.
-QByteArray ResourceBytes(const QString& name) {
+QImage Decode(const QString& name) {
     const auto bytes = OpenDataResource(name.toStdString());
     if (!bytes)
         return {};
-    return QByteArray::fromRawData(reinterpret_cast<const char*>(bytes->data()),
-                                   static_cast<qsizetype>(bytes->size()));
+    return DecodePng(bytes->data(), bytes->size());
 }
 
-QImage Decode(const QString& name) {
-    QByteArray bytes = ResourceBytes(name);
-    if (bytes.isEmpty())
-        return {};
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, "PNG");
-    return reader.read();
+// As a pixmap holds it: with alpha premultiplied, so that making the pixmap copies nothing.
+QImage Prepared(QImage image, bool keyed) {
+    if (keyed)
+        image = KeyColourToAlpha(std::move(image));
+    if (image.hasAlphaChannel())
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+QString CacheKey(const QString& name, bool keyed) {
+    return (keyed ? QStringLiteral("keyed:") : QString()) + name.toLower();
+}
+
+// Pictures being decoded ahead on a worker thread. The GUI thread takes each one out when it
+// first needs it, waiting for it if the worker has not got there yet.
+class Prefetch {
+public:
+    static Prefetch& Instance() {
+        static Prefetch prefetch;
+        return prefetch;
+    }
+
+    void Start(std::vector<SkinPrefetch> pictures) {
+        std::lock_guard lock(mutex_);
+        if (worker_.joinable())
+            return; // once per run
+        for (const SkinPrefetch& p : pictures)
+            pending_.insert(CacheKey(p.name, p.keyed));
+        worker_ = std::thread([this, pictures = std::move(pictures)] {
+            for (const SkinPrefetch& p : pictures) {
+                QImage image = Prepared(Decode(p.name), p.keyed);
+                std::lock_guard lock(mutex_);
+                done_.insert(CacheKey(p.name, p.keyed), std::move(image));
+                ready_.notify_all();
+            }
+        });
+    }
+
+    // The picture when it was asked for ahead (waiting for it if need be), else nothing.
+    std::optional<QImage> Take(const QString& key) {
+        std::unique_lock lock(mutex_);
+        if (!pending_.contains(key))
+            return std::nullopt;
+        ready_.wait(lock, [&] { return done_.contains(key); });
+        pending_.remove(key);
+        return done_.take(key);
+    }
+
+    ~Prefetch() {
+        if (worker_.joinable())
+            worker_.join();
+    }
+
+private:
+    Prefetch() = default;
+
+    std::mutex mutex_;
+    std::condition_variable ready_;
+    QSet<QString> pending_;
+    QHash<QString, QImage> done_;
+    std::thread worker_;
+};
+
+QImage PreparedPicture(const QString& name, bool keyed) {
+    if (auto ahead = Prefetch::Instance().Take(CacheKey(name, keyed)))
+        return std::move(*ahead);
+    return Prepared(Decode(name), keyed);
 }
 
 // The pictures decoded so far. The window lives on the GUI thread, and so do these.
@@ -47,7 +110,7 @@ QPixmap SkinPixmap(const QString& name) {
     const QString key = name.toLower();
     if (const auto found = cache.constFind(key); found != cache.constEnd())
         return *found;
-    QPixmap pixmap = QPixmap::fromImage(Decode(name));
+    QPixmap pixmap = QPixmap::fromImage(PreparedPicture(name, false));
     cache.insert(key, pixmap);
     return pixmap;
 }
@@ -57,7 +120,7 @@ QPixmap SkinKeyedPixmap(const QString& name) {
     const QString key = name.toLower();
     if (const auto found = cache.constFind(key); found != cache.constEnd())
         return *found;
-    QPixmap pixmap = QPixmap::fromImage(KeyColourToAlpha(Decode(name)));
+    QPixmap pixmap = QPixmap::fromImage(PreparedPicture(name, true));
     cache.insert(key, pixmap);
     return pixmap;
 }
@@ -65,13 +128,12 @@ QPixmap SkinKeyedPixmap(const QString& name) {
 QSize SkinImageSize(const QString& name) {
     if (const auto found = Decoded().constFind(name.toLower()); found != Decoded().constEnd())
         return found->size();
-    QByteArray bytes = ResourceBytes(name);
-    if (bytes.isEmpty())
-        return {};
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, "PNG");
-    const QSize size = reader.size();
-    return size.isValid() ? size : QSize();
+    const auto bytes = OpenDataResource(name.toStdString());
+    return bytes ? PngSize(bytes->data(), bytes->size()) : QSize();
+}
+
+void PrefetchSkinImages(std::vector<SkinPrefetch> pictures) {
+    Prefetch::Instance().Start(std::move(pictures));
 }
 
 QImage KeyColourToAlpha(QImage image) {

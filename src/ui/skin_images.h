@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <vector>
+
 namespace orln7a {
 
 // The built-in PNG artwork. Each picture is decoded on its first use and kept: every later use
@@ -18,6 +20,15 @@ QPixmap SkinKeyedPixmap(const QString& name);
 // The pixel size a picture has, read from its header without decoding it; empty when the name
 // is not built in.
 QSize SkinImageSize(const QString& name);
+
+// Pictures the window shows first. Decoding them starts at once on a worker thread, so that
+// their first use finds them ready (or waits for the one being decoded). Meant for the start of
+// the program, before the application exists; a second call does nothing.
+struct SkinPrefetch {
+    QString name;
+    bool keyed = false; // as SkinKeyedPixmap serves it
+};
+void PrefetchSkinImages(std::vector<SkinPrefetch> pictures);
 
 // The colour key turned into full transparency, in one pass over the pixels.
 QImage KeyColourToAlpha(QImage image);

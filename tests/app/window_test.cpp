@@ -394,6 +394,28 @@ private slots:
         }
     }
 
+    // The pictures decoded ahead at start-up are exactly those the first page shows, with the
+    // sliders' artwork that the layout pass hands out.
+    void theFirstPageWearsTheArtworkDecodedAhead() {
+        Window w(false);
+        QStringList ahead;
+        for (const SkinPrefetch& p : FirstPaintArtwork())
+            ahead << p.name.toLower();
+        QStringList worn = {"slider_thumb", "slider_ruler"};
+        for (SkinLabel* label : w.form->findChildren<SkinLabel*>()) {
+            if (!label->isVisible())
+                continue;
+            const QString name = label->objectName();
+            const QString art = name.startsWith("Img_Base_") ? "L1_BackGround" : w.c().ArtOf(name);
+            if (art.isEmpty())
+                continue;
+            QVERIFY2(ahead.contains(art.toLower()), qPrintable(name + " wears " + art));
+            worn << art.toLower();
+        }
+        for (const QString& art : ahead)
+            QVERIFY2(worn.contains(art), qPrintable(art + " is decoded ahead but not shown"));
+    }
+
     void screenshotsOfEveryPage() {
         Window w(true);
         w.Poll();
