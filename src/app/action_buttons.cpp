@@ -25,7 +25,7 @@ std::filesystem::path ToPath(const QString& s) {
 
 ActionButtons::ActionButtons(TForm1& form) : form_(form) {}
 
-void ActionButtons::Wire() {
+void ActionButtons::Wire(int copy) {
     SkinControls& c = form_.controls();
     const std::array<std::pair<const char*, void (ActionButtons::*)()>, 8> handlers = {{
         {"Read", &ActionButtons::Btn_Read_0Click},
@@ -38,9 +38,8 @@ void ActionButtons::Wire() {
         {"Load", &ActionButtons::Btn_Load_0Click},
     }};
     for (const auto& [stem, handler] : handlers)
-        for (int n = 1; n <= 4; ++n)
-            if (SkinLabel* l = c.Label(QString("Btn_%1_%2").arg(stem).arg(n)))
-                connect(l, &SkinLabel::clicked, this, handler);
+        if (SkinLabel* l = c.Label(QString("Btn_%1_%2").arg(stem).arg(copy)))
+            connect(l, &SkinLabel::clicked, this, handler);
 }
 
 bool ActionButtons::Run(const QString& stem, bool wait, const std::function<Status()>& operation) {

@@ -21,7 +21,8 @@ class ActionButtons : public QObject {
 public:
     explicit ActionButtons(TForm1& form);
 
-    void Wire();
+    // Connects the action buttons of chrome copy `copy` (1..4), once its page is built.
+    void Wire(int copy);
 
     void Btn_Read_0Click();
     void Btn_Apply_0Click();

@@ -114,6 +114,22 @@ void DisplaySet::LoadSkinImages() {
             c.SetArt(name, row.art);
 }
 
+void DisplaySet::ApplyToPage(int page) {
+    SkinControls& c = form_.controls();
+    const QWidget* within = form_.page(page);
+    for (const StartArt& row : StartArtwork())
+        for (const QString& name : row.controls)
+            if (const QWidget* w = c.Find(name); w != nullptr && within->isAncestorOf(w))
+                c.SetArt(name, row.art);
+    c.SetArt(QString("Img_P%1").arg(page), PanelArt(page));
+    c.Apply(plan_, within);
+    unknownControls_.removeIf([&c](const QString& name) { return c.Find(name) != nullptr; });
+    const QPixmap thumb = SkinPixmap("Slider_Thumb"), ruler = SkinPixmap("Slider_Ruler");
+    for (SkinSlider* slider : within->findChildren<SkinSlider*>())
+        slider->SetArtwork(thumb, ruler);
+    ApplyLanguage(within);
+}
+
 Status DisplaySet::ApplyDisplaySet() {
     const int n = form_.navigation().view().displaySet;
     // The built-in table, with the layout keys a run overrides (normally none).
@@ -186,12 +202,17 @@ void DisplaySet::ApplyMenuWidths() {
                 child->resize(panel->width() - 2, child->height());
 }
 
-void DisplaySet::ApplyLanguage() {
+void DisplaySet::ApplyLanguage(const QWidget* within) {
     SkinControls& c = form_.controls();
     fontName_ = form_.LanguageText("FontName");
-    c.SetFontFamily(fontName_);
+    c.SetFontFamily(fontName_, within);
     title_ = form_.LanguageText("Title");
     const std::string bullet = form_.LanguageText("Str200").toStdString();
+    // The control of that name when it is one this pass dresses.
+    auto target = [&c, within](const QString& name) -> QWidget* {
+        QWidget* w = c.Find(name);
+        return w != nullptr && (within == nullptr || within->isAncestorOf(w)) ? w : nullptr;
+    };
     for (const CaptionEntry& e : LanguageCaptions()) {
         std::string text =
             CaptionText(e, form_.LanguageText(QString::fromLatin1(e.key)).toStdString(), bullet);
@@ -203,22 +224,26 @@ void DisplaySet::ApplyLanguage() {
         switch (e.form) {
         case CaptionEntry::Form::Copies:
             for (const QString& copy : Copies(name))
-                c.SetCaption(copy, caption);
+                if (target(copy))
+                    c.SetCaption(copy, caption);
             break;
         case CaptionEntry::Form::ComboItem:
-            if (auto* combo = c.Get<QComboBox>(name)) {
+            if (auto* combo = qobject_cast<QComboBox*>(target(name))) {
                 while (combo->count() <= e.index)
                     combo->addItem(QString());
                 combo->setItemText(e.index, caption);
             }
             break;
         case CaptionEntry::Form::LeftPlain:
+            if (target(name) == nullptr)
+                break;
             c.SetCaption(name, caption);
             if (auto* label = c.Label(name))
                 label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             break;
         default:
-            c.SetCaption(name, caption);
+            if (target(name))
+                c.SetCaption(name, caption);
             break;
         }
     }

@@ -8,6 +8,7 @@
 #include "ui/skin_images.h"
 
 #include <QString>
+#include <QWidget>
 #include <QStringList>
 
 #include <vector>
@@ -32,10 +33,15 @@ public:
     Status ApplyDisplaySet();
     // The same with a layout table of the caller's (a brand's table under test).
     Status ApplyDisplaySet(const SettingsSection& layout);
-    // Controls the last layout pass named that the window does not have.
+    // A page built after start-up, dressed as the rest of the window is: its controls' first
+    // pictures, the set's panel picture, the layout pass and the language, on its controls only.
+    void ApplyToPage(int page);
+    // Controls the last layout pass named that the window does not have (a page not built yet
+    // counts as not there).
     const QStringList& unknownControls() const { return unknownControls_; }
-    // The language half: font family, title, every caption of the table.
-    void ApplyLanguage();
+    // The language half: font family, title, every caption of the table; with `within`, only
+    // for the controls inside that widget.
+    void ApplyLanguage(const QWidget* within = nullptr);
     // The language buttons' handler.
     void SelectLanguage(int n);
 

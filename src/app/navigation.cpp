@@ -40,25 +40,20 @@ Navigation::Navigation(TForm1& form) : form_(form) {
     connect(labelRun_, &QTimer::timeout, this, &Navigation::LabelRunTimer);
 }
 
-void Navigation::WireFamily(const QString& stem, bool copies) {
-    SkinControls& c = form_.controls();
-    const int count = copies ? 4 : 1;
-    for (int n = 1; n <= count; ++n) {
-        const QString name = copies ? Copy("Btn_" + stem, n) : stem;
-        SkinLabel* label = c.Label(name);
-        if (label == nullptr)
-            continue;
-        connect(label, &SkinLabel::entered, this, [this, label] { StartRolling(label); });
-        connect(label, &SkinLabel::left, this, [this] { StopRolling(); });
-    }
+void Navigation::WireFamily(const QString& stem, int copy) {
+    // A chrome stem names copy `copy`; with 0 the stem is the label's whole name.
+    SkinLabel* label = form_.controls().Label(copy > 0 ? Copy("Btn_" + stem, copy) : stem);
+    if (label == nullptr)
+        return;
+    connect(label, &SkinLabel::entered, this, [this, label] { StartRolling(label); });
+    connect(label, &SkinLabel::left, this, [this] { StopRolling(); });
 }
 
-void Navigation::Wire() {
+void Navigation::Wire(int copy) {
     SkinControls& c = form_.controls();
-    auto each = [&c](const QString& stem, auto&& fn) {
-        for (int n = 1; n <= 4; ++n)
-            if (SkinLabel* l = c.Label(Copy("Btn_" + stem, n)))
-                fn(l, n);
+    auto each = [&c, copy](const QString& stem, auto&& fn) {
+        if (SkinLabel* l = c.Label(Copy("Btn_" + stem, copy)))
+            fn(l, copy);
     };
     // Action buttons: the pointer lights all four copies.
     for (const std::string_view action : ChromeStems(ChromeRole::Action)) {
@@ -74,7 +69,7 @@ void Navigation::Wire() {
                     c.SetArt(Copy(img, k), "BtnS_01");
             });
         });
-        WireFamily(stem, true);
+        WireFamily(stem, copy);
     }
     // Page buttons: this copy lit; on leaving the selected page's button is selected again.
     const std::array<void (Navigation::*)(), 5> pageClicks = {
@@ -95,7 +90,7 @@ void Navigation::Wire() {
             });
             connect(l, &SkinLabel::clicked, this, pageClicks[i]);
         });
-        WireFamily(stem, true);
+        WireFamily(stem, copy);
     }
     // Language buttons.
     for (int lang = 1; lang <= 3; ++lang) {
@@ -111,7 +106,7 @@ void Navigation::Wire() {
             connect(l, &SkinLabel::clicked, this,
                     [this, lang] { form_.displaySet().SelectLanguage(lang); });
         });
-        WireFamily(stem, true);
+        WireFamily(stem, copy);
     }
     // Close and minimise light all copies.
     for (const auto& [stem, normal, over] : std::array<std::array<const char*, 3>, 2>{
@@ -128,7 +123,7 @@ void Navigation::Wire() {
                     c.SetArt(Copy(img, k), normalArt);
             });
         });
-        WireFamily(stem, true);
+        WireFamily(stem, copy);
     }
     each("Exit", [this](SkinLabel* l, int) {
         connect(l, &SkinLabel::clicked, &form_, &TForm1::Btn_Exit_0Click);
@@ -149,6 +144,8 @@ void Navigation::Wire() {
         connect(l, &SkinLabel::pressed, this, [setAll] { setAll("WebS_02"); });
         connect(l, &SkinLabel::clicked, this, &Navigation::Btn_Web_0Click);
     });
+    if (copy != 1)
+        return;
     // The nine button labels.
     for (int k = 1; k <= 9; ++k) {
         SkinLabel* l = c.Label(QString("Key%1").arg(k));
@@ -157,7 +154,7 @@ void Navigation::Wire() {
         const QString img = QString("Img_Key%1").arg(k);
         connect(l, &SkinLabel::entered, this, [&c, img] { c.SetArt(img, "KeyS_02"); });
         connect(l, &SkinLabel::left, this, [&c, img] { c.SetArt(img, "KeyS_01"); });
-        WireFamily(l->objectName(), false);
+        WireFamily(l->objectName(), 0);
     }
 }
 

@@ -23,8 +23,9 @@ public:
 
     const ViewState& view() const { return view_; }
 
-    // Connects the chrome copies and the button labels to their handlers.
-    void Wire();
+    // Connects chrome copy `copy` (1..4) to its handlers; with copy 1 also the button labels
+    // of page 1. Each copy is wired once, when its page is built.
+    void Wire(int copy);
 
     void Btn_Main_0Click();
     void Btn_Second_0Click();
@@ -60,7 +61,7 @@ private:
     void ShowView();
     void WriteSelectors();
     void StartRolling(SkinLabel* label);
-    void WireFamily(const QString& stem, bool copies);
+    void WireFamily(const QString& stem, int copy);
 
     TForm1& form_;
     ViewState view_;

@@ -348,6 +348,8 @@ int RunScenario(const QString& file) {
     int status = 0;
     {
         TForm1 form(*oem, std::move(device->setup));
+        // Steps name controls of any page, shown or not.
+        form.BuildAllPages();
         form.show();
         form.CreateLoadingWindow();
         ScenarioRun run(form, *device, dialogs, std::move(steps), Out);

@@ -14,6 +14,7 @@
 #include "lighting/lighting_page.h"
 #include "lighting/settings_page.h"
 #include "macros/macro_page.h"
+#include "oem/control_families.h"
 #include "oem/data_folders.h"
 #include "oem/language_table.h"
 #include "ui/message_seam.h"
@@ -80,16 +81,13 @@ TForm1::TForm1(const LoadedOemSettings& oem, DeviceSetup device, QWidget* parent
     LoadWindowBackground();
     SetUpWindow();
     dataFolder_ = DataFolder(oem_.settings.path);
-    BuildPages();
+    // Page 1 is what the window shows first; the other pages are built when first shown.
+    BuildPageControls(1);
     displaySet_->LoadSkinImages();
 
     navigation_->SetDisplaySet(1);
     if (const Status applied = displaySet_->ApplyDisplaySet(); !applied)
         qWarning("%s", applied.error().detail.c_str());
-    for (const char* list : {"LB_PCMacroName", "LB_macro"})
-        if (auto* l = controls_->Get<QListWidget>(list))
-            controls_->SetExtraStyle(l, QString("QListWidget::item{height:%1px;}")
-                                            .arg(displaySet_->colours().macroNameHeight));
 
     // The no-device state: the default image in every editor, the pages locked.
     state_ = MakeEditorState(oem_, dataFolder_);
@@ -117,9 +115,10 @@ TForm1::TForm1(const LoadedOemSettings& oem, DeviceSetup device, QWidget* parent
     actions_ = std::make_unique<ActionButtons>(*this);
     systemMouse_ = std::move(device.systemMouse);
     input_ = std::move(device.input);
-    CreatePageControllers();
-    navigation_->Wire();
-    actions_->Wire();
+    CreatePageController(1);
+    navigation_->Wire(1);
+    actions_->Wire(1);
+    pagesReady_ = true;
     RefreshErrorAP();
     RefreshUI();
     displaySet_->SelectLanguage(languageIndex());
@@ -138,38 +137,101 @@ QString TForm1::LanguageText(const QString& key) const {
     return QString::fromStdString(languageTable().Text(key.toStdString()));
 }
 
-void TForm1::CreatePageControllers() {
-    auto context = [this] {
-        return PageContext{
-            *this,
-            state_,
-            *controls_,
-            navigation_->view(),
-            *device_,
-            [this](const QString& key) { return LanguageText(key); },
-            [this]() -> const LanguageTable& { return languageTable(); },
-            [this]() -> const LayoutPlan& { return displaySet_->plan(); },
-            [this](const QString& text) { RefreshFormMessagDialog(text); },
-            [this] { RefreshUI(); },
-            [this] { navigation_->StopRolling(); },
-        };
+PageContext TForm1::MakePageContext() {
+    return PageContext{
+        *this,
+        state_,
+        *controls_,
+        navigation_->view(),
+        *device_,
+        [this](const QString& key) { return LanguageText(key); },
+        [this]() -> const LanguageTable& { return languageTable(); },
+        [this]() -> const LayoutPlan& { return displaySet_->plan(); },
+        [this](const QString& text) { RefreshFormMessagDialog(text); },
+        [this] { RefreshUI(); },
+        [this] { navigation_->StopRolling(); },
     };
-    auto assignment = std::make_unique<AssignmentPage>(context(), [this] { OpenGunPage(); });
-    assignmentPage_ = assignment.get();
-    pageControllers_.push_back(std::move(assignment));
-    pageControllers_.push_back(std::make_unique<SettingsPage>(
-        context(), systemMouse_ ? std::move(systemMouse_) : MakeDesktopMouseSettings()));
-    pageControllers_.push_back(std::make_unique<LightingPage>(context()));
-    auto macros = std::make_unique<MacroPage>(context(), input_ ? std::move(input_)
-                                                                : MakeDesktopInputCapture(*this));
-    macroPage_ = macros.get();
-    pageControllers_.push_back(std::move(macros));
-    auto gun = std::make_unique<GunPage>(
-        context(),
-        GunPageNavigation{[this] { navigation_->SelectPage(5); },
-                          [this](int keyMode) { navigation_->ShowKeyModePage(keyMode); }});
-    gunPage_ = gun.get();
-    pageControllers_.push_back(std::move(gun));
+}
+
+PageController& TForm1::CreatePageController(int n) {
+    std::unique_ptr<PageController> page;
+    switch (n) {
+    case 1: {
+        auto assignment =
+            std::make_unique<AssignmentPage>(MakePageContext(), [this] { OpenGunPage(); });
+        assignmentPage_ = assignment.get();
+        page = std::move(assignment);
+        break;
+    }
+    case 2:
+        page = std::make_unique<SettingsPage>(
+            MakePageContext(), systemMouse_ ? std::move(systemMouse_) : MakeDesktopMouseSettings());
+        break;
+    case 3:
+        page = std::make_unique<LightingPage>(MakePageContext());
+        break;
+    case 4: {
+        auto macros = std::make_unique<MacroPage>(
+            MakePageContext(), input_ ? std::move(input_) : MakeDesktopInputCapture(*this));
+        macroPage_ = macros.get();
+        page = std::move(macros);
+        break;
+    }
+    default: {
+        auto gun = std::make_unique<GunPage>(
+            MakePageContext(),
+            GunPageNavigation{[this] { navigation_->SelectPage(5); },
+                              [this](int keyMode) { navigation_->ShowKeyModePage(keyMode); }});
+        gunPage_ = gun.get();
+        page = std::move(gun);
+        break;
+    }
+    }
+    pageControllers_.push_back(std::move(page));
+    return *pageControllers_.back();
+}
+
+void TForm1::EnsurePage(int n) {
+    if (n < 1 || n > 5 || built_[static_cast<std::size_t>(n - 1)] || !pagesReady_)
+        return;
+    BuildPageControls(n);
+    // As the rest of the window is now: the display set's pictures, places, colours and
+    // captions, the chrome as copy 1 wears it, the lock of the no-device state.
+    displaySet_->ApplyToPage(n);
+    if (n == 4)
+        SetMacroRowHeights();
+    if (n <= 4) {
+        for (const ChromeButton& b : kChromeButtons) {
+            const QString stem = "Img_" + QString::fromLatin1(b.stem);
+            controls_->SetArt(QString("%1_%2").arg(stem).arg(n),
+                              controls_->ArtOf(stem + "_1"));
+        }
+        overlays_[static_cast<std::size_t>(n - 1)]->setVisible(BusyOverlayVisible());
+        navigation_->Wire(n);
+        actions_->Wire(n);
+    }
+    CreatePageController(n).RefreshFromStore();
+}
+
+void TForm1::BuildAllPages() {
+    for (int n = 1; n <= 5; ++n)
+        EnsurePage(n);
+}
+
+bool TForm1::pageBuilt(int n) const {
+    return n >= 1 && n <= 5 && built_[static_cast<std::size_t>(n - 1)];
+}
+
+void TForm1::SetMacroRowHeights() {
+    for (const char* list : {"LB_PCMacroName", "LB_macro"})
+        if (auto* l = controls_->Get<QListWidget>(list))
+            controls_->SetExtraStyle(l, QString("QListWidget::item{height:%1px;}")
+                                            .arg(displaySet_->colours().macroNameHeight));
+}
+
+MacroPage& TForm1::macroPage() {
+    EnsurePage(4);
+    return *macroPage_;
 }
 
 void TForm1::SetApplicationTitle(const QString& title) {
@@ -178,6 +240,7 @@ void TForm1::SetApplicationTitle(const QString& title) {
 }
 
 void TForm1::OpenGunPage() {
+    EnsurePage(5);
     gunPage_->OpenGunPage(assignmentPage().selectedButton());
 }
 
@@ -256,35 +319,44 @@ void TForm1::SetUpWindow() {
     ShowPage(1);
 }
 
-void TForm1::BuildPages() {
-    // Bottom to top on each page: background, content panel, the page's controls, the busy
-    // overlay, the chrome. The overlay locks the editors while no mouse is read; the chrome
-    // above it still answers, so the window can be closed, moved, switched to another language
-    // and asked for a page (which explains that no mouse is there).
-    for (int n = 1; n <= 5; ++n) {
-        const std::string panel = "Img_P" + std::to_string(n);
-        controls_->Add({panel.c_str(), ControlKind::Image}, pages_[n - 1]);
+void TForm1::BuildPageControls(int n) {
+    // Bottom to top: background, content panel, the page's controls, the busy overlay, the
+    // chrome. The overlay locks the editors while no mouse is read; the chrome above it still
+    // answers, so the window can be closed, moved, switched to another language and asked for
+    // a page (which explains that no mouse is there).
+    const auto at = static_cast<std::size_t>(n - 1);
+    built_[at] = true;
+    QWidget* page = pages_[at];
+    const std::string panel = "Img_P" + std::to_string(n);
+    controls_->Add({panel.c_str(), ControlKind::Image}, page);
+    switch (n) {
+    case 1:
+        BuildAssignmentPage(*controls_, page);
+        ApplySpecialKeyList(*controls_, oem_.settings.specialConfig);
+        break;
+    case 2:
+        BuildSettingsPage(*controls_, page);
+        break;
+    case 3:
+        BuildLightingPage(*controls_, page);
+        break;
+    case 4:
+        BuildMacroPage(*controls_, page);
+        break;
+    default:
+        BuildGunPage(*controls_, page);
+        return;
     }
-    BuildAssignmentPage(*controls_, pages_[0]);
-    BuildSettingsPage(*controls_, pages_[1]);
-    BuildLightingPage(*controls_, pages_[2]);
-    BuildMacroPage(*controls_, pages_[3]);
-    BuildGunPage(*controls_, pages_[4]);
-    ApplySpecialKeyList(*controls_, oem_.settings.specialConfig);
-    for (int n = 1; n <= 4; ++n) {
-        auto* overlay = new BusyOverlay(QString("Disable_All_%1").arg(n), pages_[n - 1]);
-        overlay->setGeometry(0, 0, designSize_.width(), designSize_.height());
-        overlay->installEventFilter(this);
-        overlays_[n - 1] = overlay;
-    }
-    for (int n = 1; n <= 4; ++n) {
-        BuildWindowChrome(*controls_, pages_[n - 1], n);
-        // The brand places the web link; its click area takes the picture's size.
-        QWidget* image = controls_->Find(QString("Img_Web_%1").arg(n));
-        QWidget* link = controls_->Find(QString("Btn_Web_%1").arg(n));
-        image->move(oem_.settings.webX, oem_.settings.webY);
-        link->setGeometry(image->geometry());
-    }
+    auto* overlay = new BusyOverlay(QString("Disable_All_%1").arg(n), page);
+    overlay->setGeometry(0, 0, designSize_.width(), designSize_.height());
+    overlay->installEventFilter(this);
+    overlays_[at] = overlay;
+    BuildWindowChrome(*controls_, page, n);
+    // The brand places the web link; its click area takes the picture's size.
+    QWidget* image = controls_->Find(QString("Img_Web_%1").arg(n));
+    QWidget* link = controls_->Find(QString("Btn_Web_%1").arg(n));
+    image->move(oem_.settings.webX, oem_.settings.webY);
+    link->setGeometry(image->geometry());
 }
 
 void TForm1::SetBackgroundArt(const QString& art) {
@@ -307,12 +379,14 @@ TFormLoadingUI* TForm1::loadingWindow() const {
 
 void TForm1::ShowBusyOverlay() {
     for (QWidget* o : overlays_)
-        o->show();
+        if (o != nullptr)
+            o->show();
 }
 
 void TForm1::HideBusyOverlay() {
     for (QWidget* o : overlays_)
-        o->hide();
+        if (o != nullptr)
+            o->hide();
 }
 
 bool TForm1::BusyOverlayVisible() const {
@@ -359,6 +433,7 @@ int TForm1::currentPage() const {
 }
 
 void TForm1::ShowPage(int n) {
+    EnsurePage(n);
     for (int k = 1; k <= 5; ++k)
         pages_[k - 1]->setVisible(k == n);
 }

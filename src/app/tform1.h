@@ -34,6 +34,7 @@ class SkinControls;
 class SkinLabel;
 class TFormLoadingUI;
 class LanguageTable;
+struct PageContext;
 
 // Where the window finds its mouse: the system's HID devices, or a simulated mouse; and where
 // the system's own mouse settings are kept.
@@ -71,7 +72,14 @@ public:
     const OemSettings& oemSettings() const { return oem_.settings; }
     QWidget* page(int n) const { return pages_.at(n - 1); }
     int currentPage() const;
+    // Shows window page n (1..5), building it first if it never showed.
     void ShowPage(int n);
+    // Page 1 is built with the window; each other page when it first shows (or its controller
+    // is first asked for), dressed as the window is at that moment.
+    void EnsurePage(int n);
+    bool pageBuilt(int n) const;
+    // Every page at once, for tools that reach controls without showing their pages.
+    void BuildAllPages();
 
     EditorState& state() { return state_; }
     DeviceController& device() { return *device_; }
@@ -92,7 +100,8 @@ public:
     DisplaySet& displaySet() { return *displaySet_; }
     Navigation& navigation() { return *navigation_; }
     AssignmentPage& assignmentPage() { return *assignmentPage_; }
-    MacroPage& macroPage() { return *macroPage_; }
+    // Builds page 4 if it was never shown.
+    MacroPage& macroPage();
     // The window background of every page, with the colour key see-through.
     void SetBackgroundArt(const QString& art);
     // `RefreshFormMessagDialog`: the message dialog with one OK button, in the table's font.
@@ -118,8 +127,10 @@ protected:
 private:
     void LoadWindowBackground();
     void SetUpWindow();
-    void BuildPages();
-    void CreatePageControllers();
+    void BuildPageControls(int n);
+    PageContext MakePageContext();
+    PageController& CreatePageController(int n);
+    void SetMacroRowHeights();
     void Img_BaseMouseDown(QMouseEvent* event);
     void FormCloseQuery();
     void LetMessagesRun();
@@ -147,6 +158,8 @@ private:
     std::array<QWidget*, 5> pages_{};
     std::array<SkinLabel*, 5> imgBase_{};
     std::array<QWidget*, 4> overlays_{};
+    std::array<bool, 5> built_{};
+    bool pagesReady_ = false; // page 1 and everything the later pages rely on are there
     QPointer<TFormLoadingUI> loadingWindow_;
     QTimer* devTimerFirst_ = nullptr;
     QTimer* devTimer_ = nullptr;

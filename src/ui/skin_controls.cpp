@@ -217,16 +217,18 @@ void SkinControls::Restyle(QWidget* w) {
     }
 }
 
-void SkinControls::SetFontFamily(const QString& family) {
+void SkinControls::SetFontFamily(const QString& family, const QWidget* within) {
     const QStringList families = FontFamiliesFor(family);
     for (QWidget* w : order_) {
+        if (within != nullptr && !within->isAncestorOf(w))
+            continue;
         QFont f = w->font();
         f.setFamilies(families);
         w->setFont(f);
     }
 }
 
-QStringList SkinControls::Apply(const LayoutPlan& plan) {
+QStringList SkinControls::Apply(const LayoutPlan& plan, const QWidget* within) {
     QStringList unknown;
     for (const auto& [stdName, c] : plan.controls) {
         const QString name = QString::fromStdString(stdName);
@@ -235,6 +237,8 @@ QStringList SkinControls::Apply(const LayoutPlan& plan) {
             unknown << name;
             continue;
         }
+        if (within != nullptr && !within->isAncestorOf(w))
+            continue;
         if (c.x || c.y)
             w->move(c.x.value_or(w->x()), c.y.value_or(w->y()));
         if (c.width || c.height)

@@ -74,16 +74,18 @@ public:
     void SetCaption(const QString& name, const QString& text);
     QString CaptionOf(const QString& name) const;
 
-    // Applies every entry of a layout plan; names that no control carries are returned.
-    QStringList Apply(const LayoutPlan& plan);
+    // Applies every entry of a layout plan; names that no control carries are returned. With
+    // `within`, only the controls inside that widget are touched.
+    QStringList Apply(const LayoutPlan& plan, const QWidget* within = nullptr);
 
     void SetTextColour(QWidget* w, const QColor& c);
     void SetBackground(QWidget* w, const QColor& c);
     void SetBorder(QWidget* w, const QColor& c);
     // Further style rules of a control, kept across the colour changes above.
     void SetExtraStyle(QWidget* w, const QString& css);
-    // Sets the font family on every control (a text of the language table), keeping sizes.
-    void SetFontFamily(const QString& family);
+    // Sets the font family on every control (a text of the language table), keeping sizes;
+    // with `within`, on the controls inside that widget.
+    void SetFontFamily(const QString& family, const QWidget* within = nullptr);
 
 private:
     struct Look {

@@ -15,9 +15,12 @@
 
 namespace orln7a::testing {
 
-// A window over a simulated HID system; `plugged` puts the mouse in before start-up.
+// A window over a simulated HID system; `plugged` puts the mouse in before start-up. Tests
+// reach controls of every page by name, so every page is built unless `lazyPages` asks for
+// the window as it starts, with pages built when they first show.
 struct Window {
-    explicit Window(bool plugged, LoadedOemSettings oem = *LoadOemSettings()) {
+    explicit Window(bool plugged, LoadedOemSettings oem = *LoadOemSettings(),
+                    bool lazyPages = false) {
         auto clockOwned = std::make_unique<FakeClock>();
         clock = clockOwned.get();
         mouse = std::make_shared<SimulatedMouse>(*clockOwned);
@@ -30,6 +33,8 @@ struct Window {
         form = std::make_unique<TForm1>(oem,
                                         DeviceSetup{std::move(backendOwned), std::move(clockOwned),
                                                     nullptr, std::move(inputOwned)});
+        if (!lazyPages)
+            form->BuildAllPages();
         form->show();
     }
     void Plug() { backend->Plug({SimulatedHidBackend::MouseInterfaceInfo("/dev/sim"), mouse}); }

@@ -394,6 +394,68 @@ private slots:
         }
     }
 
+    // The window builds pages 2 to 5 when they first show. A page built late, after a read and
+    // a language switch, looks control for control as one built with the window.
+    void aPageBuiltWhenItFirstShowsLooksAsOneBuiltAtStart() {
+        for (int set : {1, 2}) {
+            Window eager(true);
+            Window lazy(true, *LoadOemSettings(), true);
+            QVERIFY(lazy.form->pageBuilt(1));
+            for (int page = 2; page <= 5; ++page)
+                QVERIFY(!lazy.form->pageBuilt(page));
+            QVERIFY(lazy.c().Find("LB_PCMacroName") == nullptr);
+            for (Window* w : {&eager, &lazy}) {
+                w->Poll();
+                w->form->displaySet().SelectLanguage(set);
+            }
+            for (int page = 2; page <= 5; ++page) {
+                for (Window* w : {&eager, &lazy})
+                    w->form->navigation().SelectPage(page);
+                QVERIFY(lazy.form->pageBuilt(page));
+                const auto controls = eager.form->page(page)->findChildren<QWidget*>();
+                QVERIFY(controls.size() > 40);
+                for (QWidget* e : controls) {
+                    const QString name = e->objectName();
+                    if (name.isEmpty() || eager.c().Find(name) != e)
+                        continue;
+                    QWidget* l = lazy.c().Find(name);
+                    const QByteArray where =
+                        QString("set %1 page %2: %3").arg(set).arg(page).arg(name).toUtf8();
+                    QVERIFY2(l != nullptr, where.constData());
+                    QVERIFY2(l->geometry() == e->geometry(), where.constData());
+                    QVERIFY2(l->isVisibleTo(lazy.form.get()) == e->isVisibleTo(eager.form.get()),
+                             where.constData());
+                    QVERIFY2(l->isEnabled() == e->isEnabled(), where.constData());
+                    QVERIFY2(lazy.c().CaptionOf(name) == eager.c().CaptionOf(name),
+                             where.constData());
+                    QVERIFY2(lazy.c().ArtOf(name) == eager.c().ArtOf(name), where.constData());
+                    QVERIFY2(l->styleSheet() == e->styleSheet(), where.constData());
+                    // As they draw: a hidden control takes its style when it first shows.
+                    l->ensurePolished();
+                    e->ensurePolished();
+                    QVERIFY2(l->palette() == e->palette(), where.constData());
+                    QVERIFY2(l->font() == e->font(), where.constData());
+                }
+            }
+        }
+    }
+
+    // The pages not built yet do not keep the window from working: the assignment menu's
+    // "Fire Macro" entry and the controller of page 4 build their pages when asked.
+    void pagesNotBuiltYetAreBuiltWhenTheirControllersAreAskedFor() {
+        Window w(true, *LoadOemSettings(), true);
+        w.Poll();
+        QVERIFY(!w.form->pageBuilt(4));
+        w.form->macroPage();
+        QVERIFY(w.form->pageBuilt(4));
+        QCOMPARE(w.form->currentPage(), 1);
+        QVERIFY(!w.form->pageBuilt(5));
+        w.form->OpenGunPage();
+        QVERIFY(w.form->pageBuilt(5));
+        QCOMPARE(w.form->currentPage(), 5);
+        QVERIFY2(w.c().missing().isEmpty(), qPrintable(w.c().missing().join(' ')));
+    }
+
     // The pictures decoded ahead at start-up are exactly those the first page shows, with the
     // sliders' artwork that the layout pass hands out.
     void theFirstPageWearsTheArtworkDecodedAhead() {
