@@ -85,9 +85,9 @@ TForm1::TForm1(const LoadedOemSettings& oem, DeviceSetup device, QWidget* parent
     BuildPageControls(1);
     displaySet_->LoadSkinImages();
 
+    // The display set's layout and language come once the page controllers are there, in
+    // SelectLanguage below.
     navigation_->SetDisplaySet(1);
-    if (const Status applied = displaySet_->ApplyDisplaySet(); !applied)
-        qWarning("%s", applied.error().detail.c_str());
 
     // The no-device state: the default image in every editor, the pages locked.
     state_ = MakeEditorState(oem_, dataFolder_);
@@ -102,7 +102,6 @@ TForm1::TForm1(const LoadedOemSettings& oem, DeviceSetup device, QWidget* parent
                 QString::fromStdString("The macro library cannot be read: " + detail + "."));
         });
     }
-    SetApplicationTitle(displaySet_->title());
     if (!device.backend)
         device.backend = std::make_unique<HidapiBackend>();
     if (!device.clock)
