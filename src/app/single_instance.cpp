@@ -210,12 +210,12 @@ SingleInstanceGuard::~SingleInstanceGuard() {
     delete listener_;
     if (listen_fd_ < 0)
         return;
-    ::close(listen_fd_);
-    // The next editor finds no file; unless it is no longer the one this guard made.
+    // The next editor finds no file (unless the file is no longer the one this guard made).
     struct stat st {};
     if (::lstat(socket_path_.c_str(), &st) == 0 && st.st_dev == socket_dev_ &&
         st.st_ino == socket_ino_)
         ::unlink(socket_path_.c_str());
+    ::close(listen_fd_);
 }
 
 std::string SingleInstanceGuard::SocketPath() {
