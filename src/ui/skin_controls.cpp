@@ -199,11 +199,8 @@ void SkinControls::Restyle(QWidget* w) {
     auto* label = qobject_cast<SkinLabel*>(w);
     auto* frame = qobject_cast<SkinFrame*>(w);
     // Labels and frames, nearly every control, paint their own colours: a style sheet would
-    // cost each of them a style of its own. Further rules still need the style sheet, and so
-    // does a label's border, which moves its caption inwards as a frame does.
-    const bool ownColours =
-        (frame != nullptr || (label != nullptr && !look.border)) && look.extra.isEmpty();
-    if (ownColours) {
+    // cost each of them a style of its own. Further rules still need the style sheet.
+    if ((label != nullptr || frame != nullptr) && look.extra.isEmpty()) {
         if (!w->styleSheet().isEmpty())
             w->setStyleSheet(QString());
         const QColor fill = look.back.value_or(QColor());

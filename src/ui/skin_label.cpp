@@ -84,12 +84,11 @@ void SkinLabel::showEvent(QShowEvent* event) {
 void SkinLabel::paintEvent(QPaintEvent* event) {
     // A window drawn without being shown (grab) paints its labels all the same.
     TakePendingArt();
-    // The skinned window's labels are see-through (WA_TranslucentBackground): they show their
-    // caption, picture and border, and no fill.
-    const QColor fill = testAttribute(Qt::WA_NoSystemBackground) ? QColor() : fill_;
-    if (fill.isValid() || border_.isValid()) {
+    // See-through as the label is, a fill it is given (a hovered menu entry, a ruler mark)
+    // shows under its caption or picture.
+    if (fill_.isValid() || border_.isValid()) {
         QPainter p(this);
-        PaintSkinBox(p, rect(), fill, border_);
+        PaintSkinBox(p, rect(), fill_, border_);
     }
     QLabel::paintEvent(event);
 }

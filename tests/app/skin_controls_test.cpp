@@ -50,7 +50,6 @@ private slots:
         };
         const Case cases[] = {
             {"lbl_Plain", ControlKind::Caption, QColor(200, 10, 10), {}, {}},
-            {"lbl_Filled", ControlKind::Caption, QColor(10, 200, 10), QColor(255, 92, 40), {}},
             {"Pnl_Menu", ControlKind::Panel, {}, QColor(38, 41, 46), QColor(70, 74, 80)},
             {"cs_Half", ControlKind::Swatch, {}, QColor(0, 255, 0, 100), QColor(255, 0, 0)},
             {"Gb_Clear", ControlKind::Group, {}, QColor(0, 0, 0, 0), QColor(20, 20, 240, 60)},
@@ -94,6 +93,31 @@ private slots:
 
             QVERIFY2(ours->grab().toImage() == theirs->grab().toImage(), k.name);
         }
+    }
+
+    // A menu entry under the pointer wears the hover colours over its panel, and gives them
+    // back when the pointer leaves; a caption with a border keeps its text off the border.
+    void aCaptionWearsItsFillAndBorder() {
+        auto page = MakePage();
+        SkinControls c;
+        QWidget* panel = c.Add({"Pnl_Main", ControlKind::Panel, 0, 0, 140, 50}, page.get());
+        QWidget* entry = c.Add(
+            {"Key_Special", ControlKind::Caption, 1, 1, 138, 24, nullptr, "Pnl_Main"}, page.get());
+        QVERIFY(panel && entry);
+        c.SetBackground(panel, QColor(38, 41, 46));
+        c.SetCaption("Key_Special", "* Special");
+        c.SetTextColour(entry, QColor(255, 255, 255));
+        c.SetBackground(entry, QColor(255, 92, 40));
+        QCOMPARE(PixelAt(page.get(), {130, 12}), QColor(255, 92, 40));
+        c.SetTextColour(entry, QColor(222, 226, 232));
+        c.SetBackground(entry, Qt::transparent);
+        QCOMPARE(PixelAt(page.get(), {130, 12}), QColor(38, 41, 46));
+
+        c.SetBorder(entry, QColor(70, 74, 80));
+        QCOMPARE(PixelAt(page.get(), {1, 12}), QColor(70, 74, 80));
+        QCOMPARE(PixelAt(page.get(), {2, 12}), QColor(38, 41, 46));
+        QCOMPARE(entry->contentsRect(), entry->rect().adjusted(1, 1, -1, -1));
+        QVERIFY(entry->styleSheet().isEmpty());
     }
 
     // A container's colours are its own: the captions inside it keep theirs, or the window's.
