@@ -21,8 +21,6 @@ public:
 
     // Invalid colours: no fill, no border.
     void SetBox(const QColor& fill, const QColor& border);
-    QColor fill() const { return fill_; }
-    QColor border() const { return border_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -23,8 +23,6 @@ public:
     // A fill and a 1-px border painted under the caption or picture (invalid colours: none);
     // a border keeps the caption off the edge pixels.
     void SetBox(const QColor& fill, const QColor& border);
-    QColor fill() const { return fill_; }
-    QColor border() const { return border_; }
 
 signals:
     void pressed(QMouseEvent* event);
