@@ -1,5 +1,6 @@
 #include "ui/skin_controls.h"
 
+#include "ui/skin_frame.h"
 #include "ui/skin_label.h"
 #include "ui/skin_slider.h"
 
@@ -64,11 +65,8 @@ QWidget* Make(const ControlSpec& s, QWidget* parent) {
     }
     case ControlKind::Swatch:
     case ControlKind::Panel:
-    case ControlKind::Group: {
-        auto* f = new QFrame(parent);
-        f->setObjectName(name);
-        return f;
-    }
+    case ControlKind::Group:
+        return new SkinFrame(name, parent);
     }
     return nullptr;
 }
@@ -198,6 +196,30 @@ void SkinControls::SetExtraStyle(QWidget* w, const QString& css) {
 
 void SkinControls::Restyle(QWidget* w) {
     const Look& look = looks_[w];
+    auto* label = qobject_cast<SkinLabel*>(w);
+    auto* frame = qobject_cast<SkinFrame*>(w);
+    // Labels and frames, nearly every control, paint their own colours: a style sheet would
+    // cost each of them a style of its own. Further rules still need the style sheet.
+    if ((label != nullptr || frame != nullptr) && look.extra.isEmpty()) {
+        if (!w->styleSheet().isEmpty())
+            w->setStyleSheet(QString());
+        const QColor fill = look.back.value_or(QColor());
+        const QColor border = look.border.value_or(QColor());
+        if (label != nullptr) {
+            if (look.text)
+                label->SetTextColour(*look.text);
+            label->SetBox(fill, border);
+        } else {
+            // A frame shows no text, and its text colour must not reach the captions inside it.
+            frame->SetBox(fill, border);
+        }
+        return;
+    }
+    if (label != nullptr)
+        label->SetBox(QColor(), QColor());
+    else if (frame != nullptr)
+        frame->SetBox(QColor(), QColor());
+
     QString css;
     if (look.text)
         css += "color:" + CssColour(*look.text) + ";";
@@ -250,7 +272,7 @@ QStringList SkinControls::Apply(const LayoutPlan& plan, const QWidget* within) {
             f.setPointSize(std::max(1, *c.fontSize));
             w->setFont(f);
         }
-        // The colours go into one style sheet, set once.
+        // The colours are gathered and applied once.
         bool restyle = false;
         if (c.textColour) {
             looks_[w].text = ToQColor(*c.textColour);

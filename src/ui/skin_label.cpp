@@ -1,8 +1,10 @@
 #include "ui/skin_label.h"
 
+#include "ui/skin_frame.h"
 #include "ui/skin_images.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 
 #include <utility>
 
@@ -46,6 +48,27 @@ void SkinLabel::ShowArt(const QString& art) {
         resize(size);
 }
 
+void SkinLabel::SetTextColour(const QColor& colour) {
+    QPalette p = palette();
+    if (testAttribute(Qt::WA_SetPalette) &&
+        p.color(QPalette::Active, QPalette::WindowText) == colour &&
+        p.color(QPalette::Disabled, QPalette::WindowText) == colour)
+        return;
+    p.setColor(QPalette::All, QPalette::WindowText, colour);
+    p.setColor(QPalette::All, QPalette::Text, colour);
+    setPalette(p);
+}
+
+void SkinLabel::SetBox(const QColor& fill, const QColor& border) {
+    if (fill == fill_ && border == border_)
+        return;
+    fill_ = fill;
+    border_ = border;
+    const int m = border_.isValid() ? 1 : 0;
+    setContentsMargins(m, m, m, m);
+    update();
+}
+
 void SkinLabel::TakePendingArt() {
     if (pendingArt_.isEmpty())
         return;
@@ -61,6 +84,12 @@ void SkinLabel::showEvent(QShowEvent* event) {
 void SkinLabel::paintEvent(QPaintEvent* event) {
     // A window drawn without being shown (grab) paints its labels all the same.
     TakePendingArt();
+    // See-through as the label is, a fill it is given (a hovered menu entry, a ruler mark)
+    // shows under its caption or picture.
+    if (fill_.isValid() || border_.isValid()) {
+        QPainter p(this);
+        PaintSkinBox(p, rect(), fill_, border_);
+    }
     QLabel::paintEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLabel>
 
 namespace orln7a {
@@ -16,6 +17,12 @@ public:
     // picture waits for the label to show, so what hidden pages and other display sets would
     // wear is never decoded.
     void ShowArt(const QString& art);
+
+    // The colour of the caption, in every state of the window.
+    void SetTextColour(const QColor& colour);
+    // A fill and a 1-px border painted under the caption or picture (invalid colours: none);
+    // a border keeps the caption off the edge pixels.
+    void SetBox(const QColor& fill, const QColor& border);
 
 signals:
     void pressed(QMouseEvent* event);
@@ -35,6 +42,7 @@ private:
     void TakePendingArt();
 
     QString pendingArt_;
+    QColor fill_, border_;
 };
 
 } // namespace orln7a
