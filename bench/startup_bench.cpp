@@ -3,7 +3,7 @@
 // memory once the window shows, with their ratios; then the editor's CPU share while it sits
 // idle with the simulated mouse plugged in.
 //
-//   orln7a-startup-bench [--runs N] [--idle SECONDS]
+//   orln7a-startup-bench [--runs N (15)] [--idle SECONDS (60)]
 //
 // With no DISPLAY the programs draw offscreen; under `xvfb-run -a` they use a real X server.
 
@@ -82,12 +82,13 @@ void Stop(pid_t pid) {
     waitpid(pid, nullptr, 0);
 }
 
-double ResidentMegabytes(pid_t pid) {
+// A field of /proc/PID/status in kilobytes ("VmRSS:"), as megabytes.
+double StatusMegabytes(pid_t pid, const std::string& field) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+        if (line.rfind(field, 0) == 0)
+            return std::strtod(line.c_str() + field.size(), nullptr) / 1024.0;
     return 0;
 }
 
@@ -118,7 +119,7 @@ double Median(std::vector<double> v) {
 }
 
 struct Sample {
-    std::vector<double> seconds, megabytes;
+    std::vector<double> seconds, megabytes, anonymous;
 };
 
 bool Measure(const std::vector<std::string>& argv, Sample* into) {
@@ -127,11 +128,13 @@ bool Measure(const std::vector<std::string>& argv, Sample* into) {
         std::fprintf(stderr, "%s did not report its first paint\n", argv[0].c_str());
         return false;
     }
-    const double mb = ResidentMegabytes(started->pid);
+    const double mb = StatusMegabytes(started->pid, "VmRSS:");
+    const double anon = StatusMegabytes(started->pid, "RssAnon:");
     Stop(started->pid);
     if (into != nullptr) {
         into->seconds.push_back(started->seconds);
         into->megabytes.push_back(mb);
+        into->anonymous.push_back(anon);
     }
     return true;
 }
@@ -139,7 +142,7 @@ bool Measure(const std::vector<std::string>& argv, Sample* into) {
 } // namespace
 
 int main(int argc, char** argv) {
-    int runs = 7;
+    int runs = 15;
     double idleSeconds = 60;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--runs") == 0)
@@ -180,6 +183,10 @@ int main(int argc, char** argv) {
                 es / bs);
     std::printf("  resident     bare %.1f MB   editor %.1f MB   ratio %.2f (target 1.5)\n", bm, em,
                 em / bm);
+    // Of that, the memory the process holds alone; the rest is mapped files (libraries, fonts,
+    // the program), whose resident share depends on the kernel's page cache.
+    std::printf("    anonymous  bare %.1f MB   editor %.1f MB\n", Median(b.anonymous),
+                Median(e.anonymous));
     if (platform != nullptr && std::strcmp(platform, "offscreen") == 0)
         std::printf("  (offscreen the bare window hardly draws at all; under xvfb-run -a the\n"
                     "   times compare as a user sees them)\n");
