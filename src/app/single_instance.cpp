@@ -1,5 +1,7 @@
 #include "app/single_instance.h"
 
+#include "common/unique_fd.h"
+
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -41,22 +43,6 @@ constexpr std::size_t kMaxClients = 8;
 // A request is one short line; longer input is junk.
 constexpr std::size_t kMaxRequest = 64;
 constexpr std::string_view kShowRequest = "show\n";
-
-class Fd {
-public:
-    explicit Fd(int fd = -1) : fd_(fd) {}
-    ~Fd() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Fd(const Fd&) = delete;
-    Fd& operator=(const Fd&) = delete;
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-
-private:
-    int fd_;
-};
 
 struct Address {
     sockaddr_un un{};
@@ -106,7 +92,7 @@ enum class Reach {
 // Connects a new non-blocking socket to the address, giving up at the deadline. Returns the
 // connected socket (or -1) and what was found there.
 int ConnectUntil(const Address& address, Clock::time_point deadline, Reach& reach) {
-    Fd fd(NewSocket());
+    UniqueFd fd(NewSocket());
     reach = Reach::Failed;
     if (fd.get() < 0)
         return -1;
@@ -177,7 +163,8 @@ bool SendUntil(int fd, std::string_view data, Clock::time_point deadline) {
 // with nobody listening, and it was removed. Anything else is left alone.
 bool FreeStaleSocket(const std::string& path, const Address& address) {
     Reach reach;
-    if (const Fd live(ConnectUntil(address, Clock::now() + kConnectWait, reach)); live.get() >= 0)
+    if (const UniqueFd live(ConnectUntil(address, Clock::now() + kConnectWait, reach));
+        live.get() >= 0)
         return false;
     if (reach == Reach::Absent)
         return true;
@@ -236,7 +223,7 @@ std::string SingleInstanceGuard::SocketPath() {
     const std::string folder = "/tmp/orln7a-editor-" + std::to_string(uid);
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         return {};
-    const Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const UniqueFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (dir.get() < 0)
         return {};
     struct stat st {};
@@ -253,7 +240,7 @@ bool SingleInstanceGuard::AskRunningInstanceToShow() {
         return false;
     const auto deadline = Clock::now() + kConnectWait;
     Reach reach;
-    const Fd fd(ConnectUntil(address, deadline, reach));
+    const UniqueFd fd(ConnectUntil(address, deadline, reach));
     return fd.get() >= 0 && SendUntil(fd.get(), kShowRequest, deadline);
 }
 
@@ -264,7 +251,7 @@ bool SingleInstanceGuard::Listen() {
     Address address;
     if (!MakeAddress(path, address))
         return false;
-    Fd fd(NewSocket());
+    UniqueFd fd(NewSocket());
     if (fd.get() < 0)
         return false;
     bool bound = ::bind(fd.get(), address.get(), address.size) == 0;

@@ -23,22 +23,30 @@ SkinFrame::SkinFrame(const QString& objectName, QWidget* parent) : QFrame(parent
     setObjectName(objectName);
 }
 
-void SkinFrame::SetBox(const QColor& fill, const QColor& border) {
+void SkinBox::Set(QWidget& owner, const QColor& fill, const QColor& border) {
     if (fill == fill_ && border == border_)
         return;
     fill_ = fill;
     border_ = border;
     // The border takes the edge pixels, as a drawn frame would.
     const int m = border_.isValid() ? 1 : 0;
-    setContentsMargins(m, m, m, m);
-    update();
+    owner.setContentsMargins(m, m, m, m);
+    owner.update();
+}
+
+void SkinBox::Paint(QWidget& owner) const {
+    if (!fill_.isValid() && !border_.isValid())
+        return;
+    QPainter p(&owner);
+    PaintSkinBox(p, owner.rect(), fill_, border_);
+}
+
+void SkinFrame::SetBox(const QColor& fill, const QColor& border) {
+    box_.Set(*this, fill, border);
 }
 
 void SkinFrame::paintEvent(QPaintEvent* event) {
-    if (fill_.isValid() || border_.isValid()) {
-        QPainter p(this);
-        PaintSkinBox(p, rect(), fill_, border_);
-    }
+    box_.Paint(*this);
     QFrame::paintEvent(event);
 }
 

@@ -60,13 +60,7 @@ void SkinLabel::SetTextColour(const QColor& colour) {
 }
 
 void SkinLabel::SetBox(const QColor& fill, const QColor& border) {
-    if (fill == fill_ && border == border_)
-        return;
-    fill_ = fill;
-    border_ = border;
-    const int m = border_.isValid() ? 1 : 0;
-    setContentsMargins(m, m, m, m);
-    update();
+    box_.Set(*this, fill, border);
 }
 
 void SkinLabel::TakePendingArt() {
@@ -86,10 +80,7 @@ void SkinLabel::paintEvent(QPaintEvent* event) {
     TakePendingArt();
     // See-through as the label is, a fill it is given (a hovered menu entry, a ruler mark)
     // shows under its caption or picture.
-    if (fill_.isValid() || border_.isValid()) {
-        QPainter p(this);
-        PaintSkinBox(p, rect(), fill_, border_);
-    }
+    box_.Paint(*this);
     QLabel::paintEvent(event);
 }
 

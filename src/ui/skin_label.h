@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/skin_frame.h"
+
 #include <QColor>
 #include <QLabel>
 
@@ -42,7 +44,7 @@ private:
     void TakePendingArt();
 
     QString pendingArt_;
-    QColor fill_, border_;
+    SkinBox box_;
 };
 
 } // namespace orln7a
