@@ -8,8 +8,8 @@
 #include "ui/skin_images.h"
 
 #include <QString>
-#include <QWidget>
 #include <QStringList>
+#include <QWidget>
 
 #include <vector>
 

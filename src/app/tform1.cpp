@@ -202,8 +202,7 @@ void TForm1::EnsurePage(int n) {
     if (n <= 4) {
         for (const ChromeButton& b : kChromeButtons) {
             const QString stem = "Img_" + QString::fromLatin1(b.stem);
-            controls_->SetArt(QString("%1_%2").arg(stem).arg(n),
-                              controls_->ArtOf(stem + "_1"));
+            controls_->SetArt(QString("%1_%2").arg(stem).arg(n), controls_->ArtOf(stem + "_1"));
         }
         overlays_[static_cast<std::size_t>(n - 1)]->setVisible(BusyOverlayVisible());
         navigation_->Wire(n);
