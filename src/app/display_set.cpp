@@ -109,25 +109,32 @@ void DisplaySet::LoadSkinImages() {
     form_.SetBackgroundArt("L1_BackGround");
     for (int p = 1; p <= 5; ++p)
         c.SetArt(QString("Img_P%1").arg(p), QString("L1_Back%1").arg(p));
+    SetStartArt(form_);
+}
+
+void DisplaySet::SetStartArt(const QWidget& within) {
+    SkinControls& c = form_.controls();
     for (const StartArt& row : StartArtwork())
         for (const QString& name : row.controls)
-            c.SetArt(name, row.art);
+            if (const QWidget* w = c.Find(name); w != nullptr && within.isAncestorOf(w))
+                c.SetArt(name, row.art);
 }
 
 void DisplaySet::ApplyToPage(int page) {
     SkinControls& c = form_.controls();
     const QWidget* within = form_.page(page);
-    for (const StartArt& row : StartArtwork())
-        for (const QString& name : row.controls)
-            if (const QWidget* w = c.Find(name); w != nullptr && within->isAncestorOf(w))
-                c.SetArt(name, row.art);
+    SetStartArt(*within);
     c.SetArt(QString("Img_P%1").arg(page), PanelArt(page));
     c.Apply(plan_, within);
     unknownControls_.removeIf([&c](const QString& name) { return c.Find(name) != nullptr; });
-    const QPixmap thumb = SkinPixmap("Slider_Thumb"), ruler = SkinPixmap("Slider_Ruler");
-    for (SkinSlider* slider : within->findChildren<SkinSlider*>())
-        slider->SetArtwork(thumb, ruler);
+    DressSliders(*within);
     ApplyLanguage(within);
+}
+
+void DisplaySet::DressSliders(const QWidget& within) {
+    const QPixmap thumb = SkinPixmap("Slider_Thumb"), ruler = SkinPixmap("Slider_Ruler");
+    for (SkinSlider* slider : within.findChildren<SkinSlider*>())
+        slider->SetArtwork(thumb, ruler);
 }
 
 Status DisplaySet::ApplyDisplaySet() {
@@ -166,10 +173,7 @@ Status DisplaySet::ApplyDisplaySet(const SettingsSection& layout) {
 
     unknownControls_ = c.Apply(plan_);
     ApplyMenuWidths();
-    const QPixmap thumb = SkinPixmap("Slider_Thumb"), ruler = SkinPixmap("Slider_Ruler");
-    for (QWidget* w : c.all())
-        if (auto* slider = qobject_cast<SkinSlider*>(w))
-            slider->SetArtwork(thumb, ruler);
+    DressSliders(form_);
     ApplyLanguage();
     // The layout pass reset visibility and captions; the pages show their state again.
     form_.RefreshUI();

@@ -56,6 +56,10 @@ public:
 
 private:
     void ApplyMenuWidths();
+    // Every image control inside `within` wears its first picture.
+    void SetStartArt(const QWidget& within);
+    // The sliders inside `within` take the skin's thumb and ruler.
+    void DressSliders(const QWidget& within);
 
     TForm1& form_;
     LayoutPlan plan_;
