@@ -60,13 +60,26 @@ int RecordingHeadroom(DelayMode appendDelay, DelayMode insertDelay) {
                                                                             : kHeadroomWithDelay;
 }
 
-RecordingOptions AppendRecordingOptions(DelayMode appendDelay, int appendFixedMs,
-                                        DelayMode insertDelay, bool eepromMode) {
+namespace {
+
+// What both kinds of recording share: the delay mode of this recording, and the header and
+// headroom that the append settings and both delay modes decide.
+RecordingOptions BaseOptions(DelayMode delay, int fixedMs, DelayMode appendDelay, int appendFixedMs,
+                             DelayMode insertDelay) {
     RecordingOptions options;
-    options.delay = appendDelay;
-    options.fixedDelayMs = ClampFixedDelay(appendFixedMs);
+    options.delay = delay;
+    options.fixedDelayMs = ClampFixedDelay(fixedMs);
     options.header = HeaderFor(appendDelay, appendFixedMs);
     options.headroom = RecordingHeadroom(appendDelay, insertDelay);
+    return options;
+}
+
+} // namespace
+
+RecordingOptions AppendRecordingOptions(DelayMode appendDelay, int appendFixedMs,
+                                        DelayMode insertDelay, bool eepromMode) {
+    RecordingOptions options =
+        BaseOptions(appendDelay, appendFixedMs, appendDelay, appendFixedMs, insertDelay);
     options.capacity = eepromMode ? kEepromMacroCapacity : kDriverMacroCapacity;
     options.startByteCount = 0;
     return options;
@@ -75,11 +88,8 @@ RecordingOptions AppendRecordingOptions(DelayMode appendDelay, int appendFixedMs
 RecordingOptions InsertRecordingOptions(DelayMode appendDelay, int appendFixedMs,
                                         DelayMode insertDelay, int insertFixedMs, int storedLength,
                                         int selectedRow, InsertSide side) {
-    RecordingOptions options;
-    options.delay = insertDelay;
-    options.fixedDelayMs = ClampFixedDelay(insertFixedMs);
-    options.header = HeaderFor(appendDelay, appendFixedMs);
-    options.headroom = RecordingHeadroom(appendDelay, insertDelay);
+    RecordingOptions options =
+        BaseOptions(insertDelay, insertFixedMs, appendDelay, appendFixedMs, insertDelay);
     options.capacity = kEepromMacroCapacity;
     options.startByteCount = std::max(storedLength, 0);
     options.insert = InsertTarget{std::max(selectedRow, 0), side};
