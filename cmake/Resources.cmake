@@ -8,8 +8,10 @@ target_include_directories(orln7a-resgen PRIVATE ${PROJECT_SOURCE_DIR}/src)
 file(GLOB ORLN7A_ARTGEN_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/artgen/*.cpp
      ${PROJECT_SOURCE_DIR}/tools/artgen/*.h)
 add_executable(orln7a-artgen ${ORLN7A_ARTGEN_SOURCES})
-target_link_libraries(orln7a-artgen PRIVATE Qt6::Gui)
-if(NOT ORLN7A_ART)
+if(ORLN7A_ART)
+  target_link_libraries(orln7a-artgen PRIVATE Qt6::Gui PkgConfig::LIBDEFLATE)
+else()
+  target_link_libraries(orln7a-artgen PRIVATE Qt6::Gui)
   set_target_properties(orln7a-artgen PROPERTIES EXCLUDE_FROM_ALL ON)
 endif()
 

@@ -5,6 +5,7 @@
 //   artgen --icon SIZE FILE        the application icon, SIZE pixels square, into FILE
 
 #include "artwork.h"
+#include "png_writer.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,8 +46,7 @@ int main(int argc, char** argv) {
         QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         orln7a::artgen::DrawAppIcon(image);
-        if (!image.convertToFormat(QImage::Format_ARGB32)
-                 .save(QString::fromLocal8Bit(argv[3]), "PNG")) {
+        if (!orln7a::artgen::WritePng(image, QString::fromLocal8Bit(argv[3]))) {
             std::fprintf(stderr, "artgen: cannot write %s\n", argv[3]);
             return 1;
         }
@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "artgen: no artwork for %s, drawing a plain plate\n",
                          qPrintable(words[0]));
         const QString path = out.filePath(words[0] + ".png");
-        if (!image.convertToFormat(QImage::Format_ARGB32).save(path, "PNG")) {
+        if (!orln7a::artgen::WritePng(image, path)) {
             std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(path));
             return 1;
         }
