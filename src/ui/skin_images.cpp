@@ -16,20 +16,16 @@ namespace orln7a {
 
 namespace {
 
-QImage Decode(const QString& name) {
+// As a pixmap holds it, with alpha premultiplied, so that making the pixmap copies nothing.
+QImage Prepared(const QString& name, bool keyed) {
     const auto bytes = OpenDataResource(name.toStdString());
     if (!bytes)
         return {};
-    return DecodePng(bytes->data(), bytes->size());
-}
-
-// As a pixmap holds it: with alpha premultiplied, so that making the pixmap copies nothing.
-QImage Prepared(QImage image, bool keyed) {
+    PngPixels pixels;
+    pixels.premultiplied = true;
     if (keyed)
-        image = KeyColourToAlpha(std::move(image));
-    if (image.hasAlphaChannel())
-        image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    return image;
+        pixels.keyColour = kSkinKeyColour;
+    return DecodePng(bytes->data(), bytes->size(), pixels);
 }
 
 QString CacheKey(const QString& name, bool keyed) {
@@ -53,7 +49,7 @@ public:
             pending_.insert(CacheKey(p.name, p.keyed));
         worker_ = std::thread([this, pictures = std::move(pictures)] {
             for (const SkinPrefetch& p : pictures) {
-                QImage image = Prepared(Decode(p.name), p.keyed);
+                QImage image = Prepared(p.name, p.keyed);
                 std::lock_guard lock(mutex_);
                 done_.insert(CacheKey(p.name, p.keyed), std::move(image));
                 ready_.notify_all();
@@ -89,7 +85,7 @@ private:
 QImage PreparedPicture(const QString& name, bool keyed) {
     if (auto ahead = Prefetch::Instance().Take(CacheKey(name, keyed)))
         return std::move(*ahead);
-    return Prepared(Decode(name), keyed);
+    return Prepared(name, keyed);
 }
 
 // The pictures decoded so far. The window lives on the GUI thread, and so do these.
@@ -134,24 +130,6 @@ QSize SkinImageSize(const QString& name) {
 
 void PrefetchSkinImages(std::vector<SkinPrefetch> pictures) {
     Prefetch::Instance().Start(std::move(pictures));
-}
-
-QImage KeyColourToAlpha(QImage image) {
-    if (image.isNull())
-        return image;
-    // Pictures without alpha already hold 0xFF in the top byte, so they are read as they are.
-    if (image.format() == QImage::Format_RGB32)
-        image.reinterpretAsFormat(QImage::Format_ARGB32);
-    else if (image.format() != QImage::Format_ARGB32)
-        image.convertTo(QImage::Format_ARGB32);
-    const QRgb key = qRgb(128, 0, 0) & 0x00FFFFFF;
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if ((line[x] & 0x00FFFFFF) == key)
-                line[x] = 0;
-    }
-    return image;
 }
 
 } // namespace orln7a

@@ -30,7 +30,7 @@ struct SkinPrefetch {
 };
 void PrefetchSkinImages(std::vector<SkinPrefetch> pictures);
 
-// The colour key turned into full transparency, in one pass over the pixels.
-QImage KeyColourToAlpha(QImage image);
+// The colour key of the window's and the dialogs' backgrounds (maroon).
+inline constexpr QRgb kSkinKeyColour = 0xFF800000;
 
 } // namespace orln7a
