@@ -9,6 +9,7 @@
 #include "app/single_instance.h"
 #include "app/tform1.h"
 #include "oem/oem_settings.h"
+#include "ui/font_warmup.h"
 #include "ui/startup_probe.h"
 
 #include <QApplication>
@@ -25,8 +26,10 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
-    // Decoding the first page's artwork overlaps with connecting to the display.
+    // Decoding the first page's artwork and loading the font configuration overlap with
+    // connecting to the display.
     orln7a::PrefetchSkinImages(orln7a::FirstPaintArtwork());
+    orln7a::LoadFontConfigurationAhead();
     QApplication app(argc, argv);
     app.setApplicationName("orln7a-editor");
 
