@@ -68,6 +68,10 @@ TForm1::TForm1(const LoadedOemSettings& oem, DeviceSetup device, QWidget* parent
       navigation_(std::make_unique<Navigation>(*this)) {
     setObjectName("TForm1");
     setWindowTitle(kCaption);
+    // Everything in the window takes the skin's fonts, also what no language text captions.
+    QFont skinFont = font();
+    skinFont.setFamilies(FontFamiliesFor(QString()));
+    setFont(skinFont);
 
     // Both polling timers stay off until the loading window exists.
     devTimerFirst_ = new QTimer(this);
