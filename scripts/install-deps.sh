@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config clang libclang-rt-14-dev clang-format
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   libhidapi-dev nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev
-  xvfb xauth xdotool x11-utils x11-xserver-utils libx11-dev libxi-dev libpng-dev libdeflate-dev
+  xvfb xauth xdotool x11-utils x11-xserver-utils libx11-dev libxi-dev libpng-dev libdeflate-dev libfontconfig-dev
   fonts-wqy-microhei
   desktop-file-utils appstream dpkg-dev lintian ccache
 )
