@@ -7,14 +7,37 @@
 #include <QSet>
 
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <thread>
 #include <utility>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace orln7a {
 
 namespace {
+
+// A built-in picture's compressed bytes are read once, when it is decoded. The memory pages
+// that hold nothing else then leave the program's resident memory: they are read-only pages of
+// the executable, which the system reads from the file again should they ever be touched.
+void ReleaseReadBytes(std::span<const std::uint8_t> bytes) {
+#ifdef __linux__
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(bytes.data());
+    const std::uintptr_t first = (start + page - 1) & ~(page - 1);
+    const std::uintptr_t end = (start + bytes.size()) & ~(page - 1);
+    if (end > first)
+        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+#else
+    (void)bytes;
+#endif
+}
 
 // As a pixmap holds it, with alpha premultiplied, so that making the pixmap copies nothing.
 QImage Prepared(const QString& name, bool keyed) {
@@ -25,7 +48,9 @@ QImage Prepared(const QString& name, bool keyed) {
     pixels.premultiplied = true;
     if (keyed)
         pixels.keyColour = kSkinKeyColour;
-    return DecodePng(bytes->data(), bytes->size(), pixels);
+    QImage image = DecodePng(bytes->data(), bytes->size(), pixels);
+    ReleaseReadBytes(*bytes);
+    return image;
 }
 
 QString CacheKey(const QString& name, bool keyed) {
