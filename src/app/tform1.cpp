@@ -69,9 +69,7 @@ TForm1::TForm1(const LoadedOemSettings& oem, DeviceSetup device, QWidget* parent
     setObjectName("TForm1");
     setWindowTitle(kCaption);
     // Everything in the window takes the skin's fonts, also what no language text captions.
-    QFont skinFont = font();
-    skinFont.setFamilies(FontFamiliesFor(QString()));
-    setFont(skinFont);
+    setFont(SkinFont(font(), QString()));
 
     // Both polling timers stay off until the loading window exists.
     devTimerFirst_ = new QTimer(this);
@@ -253,9 +251,7 @@ void TForm1::RefreshUI() {
 
 void TForm1::RefreshFormMessagDialog(const QString& text) {
     // The dialog takes the form's font: the language table's family.
-    QFont f = font();
-    f.setFamilies(FontFamiliesFor(displaySet_->fontName()));
-    setFont(f);
+    setFont(SkinFont(font(), displaySet_->fontName()));
     Dialogs().ShowMessage(this, applicationTitle_, text);
 }
 

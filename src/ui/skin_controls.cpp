@@ -98,6 +98,12 @@ QStringList FontFamiliesFor(const QString& fontName) {
     return families;
 }
 
+QFont SkinFont(QFont base, const QString& fontName) {
+    base.setFamilies(FontFamiliesFor(fontName));
+    base.setHintingPreference(QFont::PreferFullHinting);
+    return base;
+}
+
 QWidget* SkinControls::Add(const ControlSpec& spec, QWidget* page) {
     const QString name = QString::fromLatin1(spec.name);
     if (byName_.contains(name))
@@ -240,13 +246,10 @@ void SkinControls::Restyle(QWidget* w) {
 }
 
 void SkinControls::SetFontFamily(const QString& family, const QWidget* within) {
-    const QStringList families = FontFamiliesFor(family);
     for (QWidget* w : order_) {
         if (within != nullptr && !within->isAncestorOf(w))
             continue;
-        QFont f = w->font();
-        f.setFamilies(families);
-        w->setFont(f);
+        w->setFont(SkinFont(w->font(), family));
     }
 }
 

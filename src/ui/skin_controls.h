@@ -7,6 +7,7 @@
 #include "oem/layout_plan.h"
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -103,6 +104,10 @@ private:
 // The font families asked for a language table's `FontName`: that family first, then families
 // Debian has that cover Latin and Chinese, so captions render where the named font is absent.
 QStringList FontFamiliesFor(const QString& fontName);
+// `base` with those families, hinted by the fonts' own instructions, as the system the skins
+// are drawn for renders them (the automatic hinter would also read dozens of sample glyphs of
+// each script from the font file before drawing the first Chinese caption).
+QFont SkinFont(QFont base, const QString& fontName);
 
 QColor ToQColor(const Rgb& rgb);
 // A colour as a style sheet writes it (rgba() where it is not opaque).

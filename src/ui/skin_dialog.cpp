@@ -20,8 +20,7 @@ SkinDialog::SkinDialog(QWidget* mainWindow, const QString& name, const QString& 
     setWindowTitle(texts.title);
     setModal(true);
     setAttribute(Qt::WA_TranslucentBackground);
-    QFont f = font();
-    f.setFamilies(FontFamiliesFor(fontFamily));
+    QFont f = SkinFont(font(), fontFamily);
     f.setPointSize(std::max(1, layout.fontSize));
     setFont(f);
 
