@@ -43,6 +43,7 @@ namespace {
 constexpr int kDevTimerFirstMs = 20;
 constexpr int kDevTimerMs = 3000;
 constexpr int kLoadingWindowDrop = 40;
+constexpr const char* kStartBackground = "L1_BackGround"; // display set 1
 
 // Full-page label over a page while no mouse has been read: it takes every click, so the
 // controls beneath get none. The window can still be dragged by it.
@@ -279,7 +280,7 @@ void TForm1::WaitWithMessages(int ms) {
 TForm1::~TForm1() = default;
 
 void TForm1::LoadWindowBackground() {
-    background_ = SkinKeyedPixmap("L1_BackGround");
+    background_ = SkinKeyedPixmap(kStartBackground);
     designSize_ = background_.size();
 }
 
@@ -290,7 +291,7 @@ void TForm1::SetUpWindow() {
     // X11 without a compositor).
     setAttribute(Qt::WA_TranslucentBackground);
     if (!background_.isNull() && background_.hasAlphaChannel())
-        setMask(background_.mask());
+        setMask(SkinKeyedShape(kStartBackground));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         // Integer division toward zero; a screen smaller than the window gives negative

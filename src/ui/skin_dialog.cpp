@@ -30,7 +30,7 @@ SkinDialog::SkinDialog(QWidget* mainWindow, const QString& name, const QString& 
     base->setGeometry(0, 0, background.width(), background.height());
     setFixedSize(background.size());
     if (background.hasAlphaChannel())
-        setMask(background.mask());
+        setMask(SkinKeyedShape("MSG"));
 
     auto* title = new SkinLabel("lbl_Title", this);
     title->setText(texts.title);

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QRegion>
 #include <QSize>
 #include <QString>
 
@@ -17,6 +18,8 @@ QPixmap SkinPixmap(const QString& name);
 // into full transparency, as the window and the dialogs wear their backgrounds; kept apart
 // from the plain one, which such a picture never needs.
 QPixmap SkinKeyedPixmap(const QString& name);
+// The shape of that keyed picture: its pixels not fully see-through, as the window's mask.
+QRegion SkinKeyedShape(const QString& name);
 // The pixel size a picture has, read from its header without decoding it; empty when the name
 // is not built in.
 QSize SkinImageSize(const QString& name);
@@ -29,6 +32,10 @@ struct SkinPrefetch {
     bool keyed = false; // as SkinKeyedPixmap serves it
 };
 void PrefetchSkinImages(std::vector<SkinPrefetch> pictures);
+
+// The pixels of `image` not fully see-through, as Qt's mask of its pixmap has them; computed
+// without the GUI application, so on any thread.
+QRegion OpaqueRegion(const QImage& image);
 
 // The colour key of the window's and the dialogs' backgrounds (maroon).
 inline constexpr QRgb kSkinKeyColour = 0xFF800000;

@@ -237,6 +237,34 @@ private slots:
         QCOMPARE(DecodePng(nullptr, 10), QImage());
     }
 
+    // A keyed picture's shape is the mask Qt makes of its pixmap: pixels not fully see-through.
+    void shapesAreTheMasksQtMakes() {
+        QImage ragged(256, 40, QImage::Format_ARGB32);
+        for (int y = 0; y < ragged.height(); ++y)
+            for (int x = 0; x < ragged.width(); ++x) // every alpha; some rows repeat the last
+                ragged.setPixel(x, y, qRgba(10, 20, 30, (x * (y / 3 + 1) + 11 * (y / 3)) % 256));
+        QImage gaps(8, 8, QImage::Format_ARGB32); // the same runs, with clear rows between
+        gaps.fill(Qt::transparent);
+        for (const int y : {2, 5, 6})
+            for (int x = 1; x < 4; ++x)
+                gaps.setPixel(x, y, qRgba(1, 2, 3, 4));
+        QImage clear(8, 8, QImage::Format_ARGB32);
+        clear.fill(Qt::transparent);
+        const QImage pictures[] = {SkinKeyedPixmap("L1_BackGround").toImage(),
+                                   SkinKeyedPixmap("MSG").toImage(),
+                                   ragged,
+                                   ragged.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                                   gaps,
+                                   clear};
+        for (const QImage& picture : pictures) {
+            const QRegion qt(QPixmap::fromImage(picture).mask());
+            QVERIFY((OpaqueRegion(picture) ^ qt).isEmpty());
+        }
+        for (const char* name : {"L2_BackGround", "MSG"})
+            QVERIFY((SkinKeyedShape(name) ^ QRegion(SkinKeyedPixmap(name).mask())).isEmpty());
+        QVERIFY(!SkinKeyedShape("L2_BackGround").isEmpty());
+    }
+
     // Pictures asked for ahead come out of the worker as the GUI thread would have made them,
     // each under its own name and kind; the others are decoded on the spot.
     void picturesDecodedAheadAreTheSameAsDecodedOnTheSpot() {
