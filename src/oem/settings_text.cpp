@@ -67,14 +67,25 @@ void SettingsSection::AddLine(std::string_view raw) {
     }
     lines_.push_back(Line{std::string(TrimSettingsText(line.substr(0, eq))),
                           std::string(TrimSettingsText(line.substr(eq + 1))), true});
+    firstEntry_.try_emplace(lines_.back().name, lines_.size() - 1); // the first one wins
+}
+
+std::size_t SettingsSection::NameHash::operator()(std::string_view name) const {
+    std::size_t hash = 14695981039346656037ull; // FNV-1a over the lower-cased bytes
+    for (const char c : name)
+        hash = (hash ^ static_cast<unsigned char>(AsciiLower(c))) * 1099511628211ull;
+    return hash;
+}
+
+bool SettingsSection::NameEqual::operator()(std::string_view a, std::string_view b) const {
+    return EqualsIgnoringAsciiCase(a, b);
 }
 
 std::optional<std::string_view> SettingsSection::Find(std::string_view key) const {
-    for (const auto& line : lines_) {
-        if (line.hasEntry && EqualsIgnoringAsciiCase(line.name, key))
-            return std::string_view(line.value);
-    }
-    return std::nullopt;
+    const auto found = firstEntry_.find(key);
+    if (found == firstEntry_.end())
+        return std::nullopt;
+    return std::string_view(lines_[found->second].value);
 }
 
 std::string SettingsSection::Text(std::string_view key, std::string_view fallback) const {

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace orln7a {
@@ -46,8 +47,19 @@ private:
         std::string value;
         bool hasEntry = false;
     };
+    // Entry names hashed and compared without regard to ASCII case, looked up by any view.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const;
+    };
+    struct NameEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
     std::string name_;
     std::vector<Line> lines_;
+    // Each entry name's first line: the window's layout pass asks for hundreds of names.
+    std::unordered_map<std::string, std::size_t, NameHash, NameEqual> firstEntry_;
 };
 
 class SettingsText {
