@@ -25,15 +25,21 @@ namespace orln7a {
 
 namespace {
 
-// A built-in picture's compressed bytes are read once, when it is decoded. The memory pages
-// that hold nothing else then leave the program's resident memory: they are read-only pages of
-// the executable, which the system reads from the file again should they ever be touched.
-void ReleaseReadBytes(std::span<const std::uint8_t> bytes) {
+// A built-in picture's compressed bytes are read once, when it is decoded. They lie with the
+// other pictures in the executable's read-only data, and the system maps neighbouring pages in
+// with those read, so after each decode the whole stretch from the first to the last picture
+// decoded so far leaves the program's resident memory. Nothing is lost: read-only pages of the
+// executable are read from the file again should they ever be touched.
+void ReleaseReadPictures(std::span<const std::uint8_t> bytes) {
 #ifdef __linux__
+    static std::mutex mutex;
+    static std::uintptr_t low = UINTPTR_MAX, high = 0;
     const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto start = reinterpret_cast<std::uintptr_t>(bytes.data());
-    const std::uintptr_t first = (start + page - 1) & ~(page - 1);
-    const std::uintptr_t end = (start + bytes.size()) & ~(page - 1);
+    std::lock_guard lock(mutex);
+    low = std::min(low, reinterpret_cast<std::uintptr_t>(bytes.data()));
+    high = std::max(high, reinterpret_cast<std::uintptr_t>(bytes.data()) + bytes.size());
+    const std::uintptr_t first = (low + page - 1) & ~(page - 1);
+    const std::uintptr_t end = high & ~(page - 1);
     if (end > first)
         madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
 #else
@@ -57,7 +63,7 @@ Picture Prepared(const QString& name, bool keyed) {
     if (keyed)
         pixels.keyColour = kSkinKeyColour;
     Picture picture{DecodePng(bytes->data(), bytes->size(), pixels), {}};
-    ReleaseReadBytes(*bytes);
+    ReleaseReadPictures(*bytes);
     if (keyed)
         picture.shape = OpaqueRegion(picture.image);
     return picture;
@@ -167,7 +173,11 @@ QSize SkinImageSize(const QString& name) {
     if (const auto found = Decoded().constFind(name.toLower()); found != Decoded().constEnd())
         return found->size();
     const auto bytes = OpenDataResource(name.toStdString());
-    return bytes ? PngSize(bytes->data(), bytes->size()) : QSize();
+    if (!bytes)
+        return {};
+    const QSize size = PngSize(bytes->data(), bytes->size());
+    ReleaseReadPictures(*bytes);
+    return size;
 }
 
 QRegion OpaqueRegion(const QImage& image) {
