@@ -414,6 +414,32 @@ private slots:
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join('|')));
     }
 
+    // The library's names under the button menu wear the menu's colours: the row under the
+    // pointer and the selected row in the hover colours, the others as the menu entries.
+    void theNamesUnderTheMenuWearTheMenuColours() {
+        const QString folder =
+            Folder("menu", {Entry("Alpha", kClick), Entry("Beta", kTyped), Entry("Gamma", kClick)});
+        MacroWindow m(folder);
+        m.w->Click("Btn_Main_1");
+        m.w->Click("Key3");
+        m.w->Hover("Key_Macro");
+        QListWidget* list = m.List("LB_Name");
+        QVERIFY(list->isVisible());
+        QVERIFY(list->styleSheet().isEmpty());
+        list->setCurrentRow(2);
+        QTest::mouseMove(list->viewport(), list->visualItemRect(list->item(1)).center());
+        QCoreApplication::processEvents();
+        const LayoutColours& colours = m.w->form->displaySet().colours();
+        const QImage look = list->viewport()->grab().toImage();
+        const std::pair<int, Rgb> rows[] = {
+            {0, colours.menuBack}, {1, colours.menuHoverBack}, {2, colours.menuHoverBack}};
+        for (const auto& [row, colour] : rows) {
+            const QRect r = list->visualItemRect(list->item(row));
+            QCOMPARE(r.height(), 22);
+            QCOMPARE(look.pixelColor(r.left() + 1, r.center().y()), ToQColor(colour));
+        }
+    }
+
     void aLibraryMacroReachesTheMouseThroughASlot() {
         const QString folder = Folder("assign", {Entry("Typed", kTyped)});
         RecordingDialogs dialogs;

@@ -180,7 +180,9 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(theirs.get()));
             QVERIFY(list->styleSheet().isEmpty());
             QCOMPARE(list->visualItemRect(list->item(1)).height(), k.height);
-            QCOMPARE(FocusedLook(ours.get(), list), FocusedLook(theirs.get(), ref));
+            const QImage first = FocusedLook(ours.get(), list);
+            QVERIFY(!first.isNull());
+            QCOMPARE(first, FocusedLook(theirs.get(), ref));
 
             // Scrolled to the end: the last row but one selected, the one above it pointed at.
             const int pointed = k.rows - 3, selected = k.rows - 2, plain = k.rows - 1;
@@ -189,6 +191,7 @@ private slots:
                 l->scrollToBottom();
             }
             const QImage look = FocusedLook(ours.get(), list, pointed);
+            QVERIFY(!look.isNull());
             QCOMPARE(look, FocusedLook(theirs.get(), ref, pointed));
             if (k.rowLook) {
                 // The rows' own colours, left of their text (the focus mark keeps to the right).
