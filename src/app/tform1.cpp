@@ -23,12 +23,12 @@
 #include "ui/skin_controls.h"
 #include "ui/skin_images.h"
 #include "ui/skin_label.h"
+#include "ui/skin_list.h"
 
 #include <QApplication>
 #include <QBitmap>
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTimer>
@@ -225,9 +225,8 @@ bool TForm1::pageBuilt(int n) const {
 
 void TForm1::SetMacroRowHeights() {
     for (const char* list : {"LB_PCMacroName", "LB_macro"})
-        if (auto* l = controls_->Get<QListWidget>(list))
-            controls_->SetExtraStyle(l, QString("QListWidget::item{height:%1px;}")
-                                            .arg(displaySet_->colours().macroNameHeight));
+        if (auto* l = controls_->Get<SkinList>(list))
+            l->SetRowHeight(displaySet_->colours().macroNameHeight);
 }
 
 MacroPage& TForm1::macroPage() {

@@ -12,8 +12,8 @@
 #include "sync/macro_assignment.h"
 #include "ui/skin_controls.h"
 #include "ui/skin_label.h"
+#include "ui/skin_list.h"
 
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 
@@ -23,6 +23,9 @@ namespace {
 
 // A caption is " " + bullet + " " + the function's name.
 constexpr int kCaptionLead = 3;
+// The rows of the macro name list under the button menu.
+constexpr int kMacroNameRowHeight = 22;
+constexpr int kMacroNameRowPadding = 6;
 
 MenuRect RectOf(const QWidget* w) {
     return {w->x(), w->y(), w->width(), w->height()};
@@ -45,7 +48,7 @@ AssignmentPage::AssignmentPage(PageContext context, std::function<void()> openGu
     }
     for (const MenuPanel& panel : kMenuPanels)
         menus_.push_back({&panel, c.Require<QWidget>(Name(panel.name))});
-    names_ = c.Require<QListWidget>(Name(kMacroNameList));
+    names_ = c.Require<SkinList>(Name(kMacroNameList));
     if (names_) {
         names_->setMouseTracking(true);
         connect(names_, &QListWidget::itemClicked, this,
@@ -142,13 +145,10 @@ void AssignmentPage::RefreshMacroNames() {
         names_->addItem(QString::fromStdString(name));
     // The row under the pointer takes the menu's hover colours, as the menu entries do.
     const LayoutColours& colours = ctx_.layout().colours;
-    ctx_.controls.SetExtraStyle(
-        names_, "QListWidget::item{padding-left:6px;height:22px;color:" +
-                    CssColour(ToQColor(colours.menuText)) +
-                    ";background:" + CssColour(ToQColor(colours.menuBack)) +
-                    ";}QListWidget::item:hover,QListWidget::item:selected{color:" +
-                    CssColour(ToQColor(colours.menuHoverText)) +
-                    ";background:" + CssColour(ToQColor(colours.menuHoverBack)) + ";}");
+    names_->SetRowHeight(kMacroNameRowHeight);
+    names_->SetRowPadding(kMacroNameRowPadding);
+    names_->SetRowColours(ToQColor(colours.menuText), ToQColor(colours.menuBack));
+    names_->SetHighlightColours(ToQColor(colours.menuHoverText), ToQColor(colours.menuHoverBack));
 }
 
 void AssignmentPage::LB_NameClick(int row) {

@@ -16,11 +16,10 @@
 #include <string>
 #include <vector>
 
-class QListWidget;
-
 namespace orln7a {
 
 class SkinLabel;
+class SkinList;
 
 class AssignmentPage : public QObject, public PageController {
     Q_OBJECT
@@ -79,7 +78,7 @@ private:
     std::function<void()> openGunPage_;
     std::array<SkinLabel*, 9> keys_{};
     std::vector<Menu> menus_;
-    QListWidget* names_ = nullptr;
+    SkinList* names_ = nullptr;
     std::array<SkinLabel*, 3> longPress_{}; // IB_ComboKey1..3
     std::array<QWidget*, 3> longPressArt_{};
     int selected_ = 0;

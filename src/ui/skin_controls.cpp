@@ -2,12 +2,12 @@
 
 #include "ui/skin_frame.h"
 #include "ui/skin_label.h"
+#include "ui/skin_list.h"
 #include "ui/skin_slider.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
 
 namespace orln7a {
@@ -46,13 +46,8 @@ QWidget* Make(const ControlSpec& s, QWidget* parent) {
     }
     case ControlKind::Slider:
         return new SkinSlider(name, parent);
-    case ControlKind::List: {
-        auto* l = new QListWidget(parent);
-        l->setObjectName(name);
-        l->setFrameShape(QFrame::NoFrame);
-        l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        return l;
-    }
+    case ControlKind::List:
+        return new SkinList(name, parent);
     case ControlKind::Combo: {
         auto* c = new QComboBox(parent);
         c->setObjectName(name);
@@ -195,54 +190,41 @@ void SkinControls::SetBorder(QWidget* w, const QColor& c) {
     Restyle(w);
 }
 
-void SkinControls::SetExtraStyle(QWidget* w, const QString& css) {
-    looks_[w].extra = css;
-    Restyle(w);
-}
-
 void SkinControls::Restyle(QWidget* w) {
     const Look& look = looks_[w];
-    auto* label = qobject_cast<SkinLabel*>(w);
-    auto* frame = qobject_cast<SkinFrame*>(w);
-    // Labels and frames, nearly every control, paint their own colours: a style sheet would
-    // cost each of them a style of its own. Further rules still need the style sheet.
-    if ((label != nullptr || frame != nullptr) && look.extra.isEmpty()) {
-        if (!w->styleSheet().isEmpty())
-            w->setStyleSheet(QString());
-        const QColor fill = look.back.value_or(QColor());
-        const QColor border = look.border.value_or(QColor());
-        if (label != nullptr) {
-            if (look.text)
-                label->SetTextColour(*look.text);
-            label->SetBox(fill, border);
-        } else {
-            // A frame shows no text, and its text colour must not reach the captions inside it.
-            frame->SetBox(fill, border);
-        }
+    const QColor text = look.text.value_or(QColor());
+    const QColor fill = look.back.value_or(QColor());
+    const QColor border = look.border.value_or(QColor());
+    // Labels, frames and lists, nearly every control, paint their own colours: a style sheet
+    // would cost each of them a style of its own.
+    if (auto* label = qobject_cast<SkinLabel*>(w)) {
+        if (look.text)
+            label->SetTextColour(text);
+        label->SetBox(fill, border);
         return;
     }
-    if (label != nullptr)
-        label->SetBox(QColor(), QColor());
-    else if (frame != nullptr)
-        frame->SetBox(QColor(), QColor());
+    if (auto* frame = qobject_cast<SkinFrame*>(w)) {
+        // A frame shows no text, and its text colour must not reach the captions inside it.
+        frame->SetBox(fill, border);
+        return;
+    }
+    if (auto* list = qobject_cast<SkinList*>(w)) {
+        list->SetBox(text, fill, border);
+        return;
+    }
 
     QString css;
     if (look.text)
-        css += "color:" + CssColour(*look.text) + ";";
+        css += "color:" + CssColour(text) + ";";
     if (look.back)
-        css += "background-color:" + CssColour(*look.back) + ";";
+        css += "background-color:" + CssColour(fill) + ";";
     if (look.border)
-        css += "border:1px solid " + CssColour(*look.border) + ";";
+        css += "border:1px solid " + CssColour(border) + ";";
     // A rule for the control itself only, so containers do not pass it to their children.
     // Setting a style sheet polishes the control anew, so an unchanged one is left alone.
-    const QString sheet = QString("#%1{%2}").arg(w->objectName(), css) + look.extra;
+    const QString sheet = QString("#%1{%2}").arg(w->objectName(), css);
     if (sheet != w->styleSheet())
         w->setStyleSheet(sheet);
-    if (auto* list = qobject_cast<QListWidget*>(w); list && look.text) {
-        QPalette p = list->palette();
-        p.setColor(QPalette::Text, *look.text);
-        list->setPalette(p);
-    }
 }
 
 void SkinControls::SetFontFamily(const QString& family, const QWidget* within) {

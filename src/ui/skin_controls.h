@@ -26,7 +26,7 @@ enum class ControlKind {
     Caption, // SkinLabel with a caption, transparent (`Btn_...`, `IB_...`, `lbl_...`, `Key1`)
     Edit,    // QLineEdit
     Slider,  // SkinSlider
-    List,    // QListWidget
+    List,    // SkinList
     Combo,   // QComboBox
     Radio,   // QRadioButton, a hidden selector of the shown page or language
     Swatch,  // a plain coloured rectangle (`cs_...`)
@@ -82,8 +82,6 @@ public:
     void SetTextColour(QWidget* w, const QColor& c);
     void SetBackground(QWidget* w, const QColor& c);
     void SetBorder(QWidget* w, const QColor& c);
-    // Further style rules of a control, kept across the colour changes above.
-    void SetExtraStyle(QWidget* w, const QString& css);
     // Sets the font family on every control (a text of the language table), keeping sizes;
     // with `within`, on the controls inside that widget.
     void SetFontFamily(const QString& family, const QWidget* within = nullptr);
@@ -91,7 +89,6 @@ public:
 private:
     struct Look {
         std::optional<QColor> text, back, border;
-        QString extra;
     };
     void Restyle(QWidget* w);
 

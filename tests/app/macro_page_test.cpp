@@ -2,12 +2,15 @@
 // library from its file, new, rename and delete, event edits and insertions, the options,
 // export and import, and a library macro given to a button and applied, in both storage modes.
 
+#include "app/display_set.h"
 #include "device/substitute_driver.h"
 #include "image/driver_image_layout.h"
 #include "keys/assignment_page.h"
 #include "macros/macro_files.h"
+#include "macros/macro_list_delegates.h"
 #include "macros/macro_page.h"
 #include "macros/macro_slots.h"
+#include "oem/resource_catalogue.h"
 #include "test_dialogs.h"
 #include "test_window.h"
 #include "ui/skin_dialog.h"
@@ -113,6 +116,37 @@ class MacroPageTest : public QObject {
     }
 
 private slots:
+    // The names' rows are as tall as the display set's layout says, also when the layout
+    // changes; the events' rows keep their own height. Neither list wears a style sheet.
+    void theRowsAreAsTallAsTheDisplaySetSays() {
+        const QString folder = Folder("rows", {Entry("Alpha", kClick), Entry("Beta", kTyped)});
+        MacroWindow m(folder);
+        m.ClickRow("LB_PCMacroName", 1);
+        auto rowHeight = [&m](const char* name) {
+            QListWidget* list = m.List(name);
+            return list->count() > 0 ? list->visualItemRect(list->item(0)).height() : -1;
+        };
+        DisplaySet& set = m.w->form->displaySet();
+        QCOMPARE(rowHeight("LB_PCMacroName"), set.colours().macroNameHeight);
+        QCOMPARE(rowHeight("LB_macro"), MacroEventDelegate::kRowHeight);
+
+        const auto bytes = OpenDataResource("ORG1");
+        QVERIFY(bytes);
+        std::string table(bytes->begin(), bytes->end());
+        const std::string key = "\nMacroNameHeight=";
+        const auto at = table.find(key);
+        QVERIFY(at != std::string::npos);
+        table.replace(at + key.size(),
+                      table.find_first_of("\r\n", at + key.size()) - at - key.size(), "27");
+        const SettingsText text = SettingsText::Parse(std::string_view(table));
+        QVERIFY(set.ApplyDisplaySet(*text.Section("org1")));
+        QCOMPARE(set.colours().macroNameHeight, 27);
+        QCOMPARE(rowHeight("LB_PCMacroName"), 27);
+        QCOMPARE(rowHeight("LB_macro"), MacroEventDelegate::kRowHeight);
+        for (const char* name : {"LB_PCMacroName", "LB_macro"})
+            QVERIFY2(m.List(name)->styleSheet().isEmpty(), name);
+    }
+
     void startsFromTheLibraryFileAndShowsAMacrosEvents() {
         const QString folder = Folder("start", {Entry("Alpha", kClick), Entry("Beta", kTyped)});
 
@@ -378,6 +412,32 @@ private slots:
         }
         QCOMPARE(DecodeMacroContent(FileIn(folder)[0].block).lines.events.size(), 10u);
         QVERIFY2(dialogs.messages.isEmpty(), qPrintable(dialogs.messages.join('|')));
+    }
+
+    // The library's names under the button menu wear the menu's colours: the row under the
+    // pointer and the selected row in the hover colours, the others as the menu entries.
+    void theNamesUnderTheMenuWearTheMenuColours() {
+        const QString folder =
+            Folder("menu", {Entry("Alpha", kClick), Entry("Beta", kTyped), Entry("Gamma", kClick)});
+        MacroWindow m(folder);
+        m.w->Click("Btn_Main_1");
+        m.w->Click("Key3");
+        m.w->Hover("Key_Macro");
+        QListWidget* list = m.List("LB_Name");
+        QVERIFY(list->isVisible());
+        QVERIFY(list->styleSheet().isEmpty());
+        list->setCurrentRow(2);
+        QTest::mouseMove(list->viewport(), list->visualItemRect(list->item(1)).center());
+        QCoreApplication::processEvents();
+        const LayoutColours& colours = m.w->form->displaySet().colours();
+        const QImage look = list->viewport()->grab().toImage();
+        const std::pair<int, Rgb> rows[] = {
+            {0, colours.menuBack}, {1, colours.menuHoverBack}, {2, colours.menuHoverBack}};
+        for (const auto& [row, colour] : rows) {
+            const QRect r = list->visualItemRect(list->item(row));
+            QCOMPARE(r.height(), 22);
+            QCOMPARE(look.pixelColor(r.left() + 1, r.center().y()), ToQColor(colour));
+        }
     }
 
     void aLibraryMacroReachesTheMouseThroughASlot() {

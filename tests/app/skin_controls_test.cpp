@@ -5,8 +5,10 @@
 #include "ui/skin_controls.h"
 #include "ui/skin_frame.h"
 #include "ui/skin_label.h"
+#include "ui/skin_list.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QtTest>
 
 #include <memory>
@@ -32,6 +34,20 @@ QColor Text(const QWidget* w) {
 
 QColor PixelAt(QWidget* w, QPoint at) {
     return w->grab().toImage().pixelColor(at);
+}
+
+// What a list shows with the keyboard focus, its window in front and, with `row`, the pointer
+// over that row.
+QImage FocusedLook(QWidget* page, QListWidget* list, int row = -1) {
+    page->activateWindow();
+    if (!QTest::qWaitForWindowActive(page))
+        return {};
+    list->setFocus();
+    if (row >= 0) {
+        QTest::mouseMove(list->viewport(), list->visualItemRect(list->item(row)).center());
+        QCoreApplication::processEvents();
+    }
+    return page->grab().toImage();
 }
 
 } // namespace
@@ -92,6 +108,101 @@ private slots:
             ref->setStyleSheet(QString("#%1{%2}").arg(name, css));
 
             QVERIFY2(ours->grab().toImage() == theirs->grab().toImage(), k.name);
+        }
+    }
+
+    // A list against the same list wearing the style sheet of its look, the menu's macro names
+    // with their rows and a page's list that scrolls: the same pixels, rows under the pointer
+    // and selected rows included.
+    void aListPaintsAsItsStyleSheet() {
+        const QColor text(222, 226, 232), back(38, 41, 46), border(70, 74, 80);
+        const QColor rowText(200, 200, 10), rowBack(20, 30, 40);
+        const QColor highText(255, 255, 255), highBack(255, 92, 40);
+        struct Case {
+            const char* name;
+            int rows, height, padding;
+            bool rowLook;
+        };
+        const Case cases[] = {
+            {"LB_Name", 12, 22, 6, true},
+            {"LB_macro", 30, 18, 0, false},
+        };
+        for (const Case& k : cases) {
+            const QString name = QString::fromLatin1(k.name);
+            // The window's pages keep the application's palette, which the scroll bars show.
+            auto ours = std::make_unique<QWidget>();
+            ours->resize(180, 140);
+            SkinControls c;
+            auto* list = qobject_cast<SkinList*>(
+                c.Add({k.name, ControlKind::List, 6, 8, 160, 120}, ours.get()));
+            QVERIFY(list);
+            c.SetTextColour(list, text);
+            c.SetBackground(list, back);
+            c.SetBorder(list, border);
+            list->SetRowHeight(k.height);
+            QString css = QString("#%1{color:%2;background-color:%3;border:1px solid %4;}")
+                              .arg(name, CssColour(text), CssColour(back), CssColour(border));
+            if (k.rowLook) {
+                list->SetRowPadding(k.padding);
+                list->SetRowColours(rowText, rowBack);
+                list->SetHighlightColours(highText, highBack);
+                css += QString("QListWidget::item{padding-left:%1px;height:%2px;color:%3;"
+                               "background:%4;}QListWidget::item:hover,QListWidget::item:"
+                               "selected{color:%5;background:%6;}")
+                           .arg(k.padding)
+                           .arg(k.height)
+                           .arg(CssColour(rowText), CssColour(rowBack), CssColour(highText),
+                                CssColour(highBack));
+            } else {
+                css += QString("QListWidget::item{height:%1px;}").arg(k.height);
+            }
+
+            auto theirs = std::make_unique<QWidget>();
+            theirs->resize(ours->size());
+            auto* ref = new QListWidget(theirs.get());
+            ref->setObjectName(name);
+            ref->setGeometry(list->geometry());
+            ref->setFrameShape(QFrame::NoFrame);
+            ref->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            ref->setStyleSheet(css);
+            QPalette p = ref->palette();
+            p.setColor(QPalette::Text, text);
+            ref->setPalette(p);
+            // No mouse tracking: the rows follow the pointer all the same.
+            for (QListWidget* l : {static_cast<QListWidget*>(list), ref})
+                for (int row = 0; row < k.rows; ++row)
+                    l->addItem(QString("Macro %1 Hgjy").arg(row));
+            ours->move(0, 0);
+            theirs->move(0, 200);
+            ours->show();
+            theirs->show();
+            QVERIFY(QTest::qWaitForWindowExposed(ours.get()));
+            QVERIFY(QTest::qWaitForWindowExposed(theirs.get()));
+            QVERIFY(list->styleSheet().isEmpty());
+            QCOMPARE(list->visualItemRect(list->item(1)).height(), k.height);
+            const QImage first = FocusedLook(ours.get(), list);
+            QVERIFY(!first.isNull());
+            QCOMPARE(first, FocusedLook(theirs.get(), ref));
+
+            // Scrolled to the end: the last row but one selected, the one above it pointed at.
+            const int pointed = k.rows - 3, selected = k.rows - 2, plain = k.rows - 1;
+            for (QListWidget* l : {static_cast<QListWidget*>(list), ref}) {
+                l->setCurrentRow(selected);
+                l->scrollToBottom();
+            }
+            const QImage look = FocusedLook(ours.get(), list, pointed);
+            QVERIFY(!look.isNull());
+            QCOMPARE(look, FocusedLook(theirs.get(), ref, pointed));
+            if (k.rowLook) {
+                // The rows' own colours, left of their text (the focus mark keeps to the right).
+                const QPoint corner = list->viewport()->mapTo(ours.get(), QPoint(1, 0));
+                for (const auto& [row, colour] :
+                     {std::pair{pointed, highBack}, std::pair{selected, highBack},
+                      std::pair{plain, rowBack}}) {
+                    const QRect r = list->visualItemRect(list->item(row));
+                    QCOMPARE(look.pixelColor(corner + QPoint(r.left(), r.center().y())), colour);
+                }
+            }
         }
     }
 

@@ -17,7 +17,9 @@
 #include "ui/skin_controls.h"
 #include "ui/skin_images.h"
 #include "ui/skin_label.h"
+#include "ui/skin_list.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QPushButton>
@@ -64,6 +66,11 @@ private slots:
                      qPrintable(w.form->displaySet().unknownControls().join(' ')));
         }
         QVERIFY(dialogs.messages.isEmpty());
+        // The lists paint their own colours, in every set: none carries a style sheet.
+        for (const char* list : {"LB_Name", "LB_PCMacroName", "LB_macro"})
+            QVERIFY2(w.c().Get<SkinList>(list), list);
+        for (const QAbstractItemView* view : w.form->findChildren<QAbstractItemView*>())
+            QVERIFY2(view->styleSheet().isEmpty(), qPrintable(view->objectName()));
         // Every control a page controller looks up is there.
         QVERIFY2(w.c().missing().isEmpty(), qPrintable(w.c().missing().join(' ')));
 
@@ -183,9 +190,12 @@ private slots:
         QCOMPARE(w.Caption("Key1"), Text(2, "Str210"));
         QCOMPARE(w.Caption("Key6"), Text(2, "Str232"));
         QCOMPARE(w.form->applicationTitle(), Text(2, "Title"));
-        // The list rows keep the layout's height through the restyling of a language switch.
-        for (const char* list : {"LB_PCMacroName", "LB_macro"})
-            QVERIFY(w.c().Find(list)->styleSheet().contains("QListWidget::item{height:"));
+        // The list rows keep the layout's height through the recolouring of a language switch.
+        for (const char* list : {"LB_PCMacroName", "LB_macro"}) {
+            auto* l = w.c().Get<SkinList>(list);
+            QVERIFY2(l, list);
+            QCOMPARE(l->rowHeight(), w.form->displaySet().colours().macroNameHeight);
+        }
 
         // The gaming view stays on page 1, with its labels named in the new language.
         w.Click("Btn_Second_2");
