@@ -9,6 +9,7 @@
 #include "app/single_instance.h"
 #include "app/tform1.h"
 #include "oem/oem_settings.h"
+#include "oem/resource_catalogue.h"
 #include "ui/font_warmup.h"
 #include "ui/startup_probe.h"
 
@@ -66,6 +67,9 @@ int main(int argc, char** argv) {
     // The task bar shows the language table's title (the form sets it with each language);
     // the window keeps its own caption.
     orln7a::TForm1 form(*oem, std::move(device));
+    // The settings, language tables, default images and the first page's pictures are read;
+    // other pages decode their pictures when they first show.
+    orln7a::ReleaseAllResourcePages();
     QObject::connect(&guard, &orln7a::SingleInstanceGuard::showRequested, &form,
                      &orln7a::TForm1::BringToFront);
     orln7a::WatchFirstPaint(form);

@@ -21,4 +21,11 @@ std::vector<std::uint8_t> DataResourceBytes(std::string_view name);
 // Names of every built-in resource, in catalogue order.
 std::vector<std::string> DataResourceNames();
 
+// The built-in resources are read-only pages of the executable. Pages that have been read
+// and are not needed for now can leave the program's resident memory; the system reads them
+// from the file again should they be touched. These release the whole pages inside `bytes`
+// (which must lie in the built-in resources), or those of every resource.
+void ReleaseResourcePages(std::span<const std::uint8_t> bytes);
+void ReleaseAllResourcePages();
+
 } // namespace orln7a

@@ -16,11 +16,6 @@
 #include <thread>
 #include <utility>
 
-#ifdef __linux__
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
-
 namespace orln7a {
 
 namespace {
@@ -31,20 +26,12 @@ namespace {
 // decoded so far leaves the program's resident memory. Nothing is lost: read-only pages of the
 // executable are read from the file again should they ever be touched.
 void ReleaseReadPictures(std::span<const std::uint8_t> bytes) {
-#ifdef __linux__
     static std::mutex mutex;
     static std::uintptr_t low = UINTPTR_MAX, high = 0;
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     std::lock_guard lock(mutex);
     low = std::min(low, reinterpret_cast<std::uintptr_t>(bytes.data()));
     high = std::max(high, reinterpret_cast<std::uintptr_t>(bytes.data()) + bytes.size());
-    const std::uintptr_t first = (low + page - 1) & ~(page - 1);
-    const std::uintptr_t end = high & ~(page - 1);
-    if (end > first)
-        madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
-#else
-    (void)bytes;
-#endif
+    ReleaseResourcePages({reinterpret_cast<const std::uint8_t*>(low), high - low});
 }
 
 // A decoded picture; a keyed one with the shape its opaque pixels make.
@@ -173,11 +160,7 @@ QSize SkinImageSize(const QString& name) {
     if (const auto found = Decoded().constFind(name.toLower()); found != Decoded().constEnd())
         return found->size();
     const auto bytes = OpenDataResource(name.toStdString());
-    if (!bytes)
-        return {};
-    const QSize size = PngSize(bytes->data(), bytes->size());
-    ReleaseReadPictures(*bytes);
-    return size;
+    return bytes ? PngSize(bytes->data(), bytes->size()) : QSize();
 }
 
 QRegion OpaqueRegion(const QImage& image) {

@@ -19,6 +19,21 @@ TEST(ResourceCatalogue, NamesMatchWithoutCase) {
     EXPECT_FALSE(OpenDataResource("").has_value());
 }
 
+// Released pages come back from the executable as they were, whole or in part, however often.
+TEST(ResourceCatalogue, ReleasedPagesReadBackUnchanged) {
+    std::vector<std::vector<std::uint8_t>> before;
+    for (const std::string& name : DataResourceNames())
+        before.push_back(DataResourceBytes(name));
+    for (int round = 0; round < 2; ++round) {
+        if (const auto org = OpenDataResource("ORG1"))
+            ReleaseResourcePages(org->subspan(100, org->size() / 2));
+        ReleaseAllResourcePages();
+        const std::vector<std::string> names = DataResourceNames();
+        for (std::size_t i = 0; i < names.size(); ++i)
+            EXPECT_EQ(DataResourceBytes(names[i]), before[i]) << names[i];
+    }
+}
+
 // Every resource the program asks for by name: a missing one fails here, not in front of a user.
 // Code that opens a new resource adds its name here and to resources/catalogue.txt.
 TEST(ResourceCatalogue, EveryNameTheProgramUsesExists) {
