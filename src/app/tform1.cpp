@@ -69,8 +69,9 @@ TForm1::TForm1(const LoadedOemSettings& oem, DeviceSetup device, QWidget* parent
       navigation_(std::make_unique<Navigation>(*this)) {
     setObjectName("TForm1");
     setWindowTitle(kCaption);
-    // Everything in the window takes the skin's fonts, also what no language text captions.
-    setFont(SkinFont(font(), QString()));
+    // Every window of the editor takes the skin's fonts, also what no language text captions:
+    // pop-up lists and dialogs are windows of their own, which a form's font does not reach.
+    QApplication::setFont(SkinFont(QApplication::font(), QString()));
 
     // Both polling timers stay off until the loading window exists.
     devTimerFirst_ = new QTimer(this);

@@ -190,6 +190,14 @@ private slots:
         QCOMPARE(w.Caption("Key1"), Text(2, "Str210"));
         QCOMPARE(w.Caption("Key6"), Text(2, "Str232"));
         QCOMPARE(w.form->applicationTitle(), Text(2, "Title"));
+        // Every widget speaks the skin's fonts, hinted alike, pop-up lists too: none falls back
+        // to another font.
+        for (const QWidget* child : w.form->findChildren<QWidget*>()) {
+            QVERIFY2(child->font().families().contains("WenQuanYi Micro Hei"),
+                     child->metaObject()->className());
+            QCOMPARE(child->font().hintingPreference(), QFont::PreferFullHinting);
+        }
+        QCOMPARE(w.c().Find("Btn_Apply_1")->font().families().value(0), Text(2, "FontName"));
         // The list rows keep the layout's height through the recolouring of a language switch.
         for (const char* list : {"LB_PCMacroName", "LB_macro"}) {
             auto* l = w.c().Get<SkinList>(list);
