@@ -59,16 +59,19 @@ void ReleaseResourcePages(std::span<const std::uint8_t> bytes) {
 
 void ReleaseAllResourcePages() {
     // They lie together in the program's read-only data, from the lowest to the highest.
-    std::uintptr_t low = UINTPTR_MAX, high = 0;
-    for (std::size_t i = 0; i < resources::kEmbeddedCount; ++i) {
-        const auto& r = resources::kEmbedded[i];
-        if (r.size == 0)
-            continue;
-        low = std::min(low, reinterpret_cast<std::uintptr_t>(r.data));
-        high = std::max(high, reinterpret_cast<std::uintptr_t>(r.data) + r.size);
-    }
-    if (high > low)
-        ReleaseResourcePages({reinterpret_cast<const std::uint8_t*>(low), high - low});
+    static const std::span<const std::uint8_t> all = [] {
+        std::uintptr_t low = UINTPTR_MAX, high = 0;
+        for (std::size_t i = 0; i < resources::kEmbeddedCount; ++i) {
+            const auto& r = resources::kEmbedded[i];
+            if (r.size == 0)
+                continue;
+            low = std::min(low, reinterpret_cast<std::uintptr_t>(r.data));
+            high = std::max(high, reinterpret_cast<std::uintptr_t>(r.data) + r.size);
+        }
+        return high > low ? std::span(reinterpret_cast<const std::uint8_t*>(low), high - low)
+                          : std::span<const std::uint8_t>();
+    }();
+    ReleaseResourcePages(all);
 }
 
 std::vector<std::string> DataResourceNames() {

@@ -9,30 +9,14 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <cstdint>
 #include <mutex>
 #include <optional>
-#include <span>
 #include <thread>
 #include <utility>
 
 namespace orln7a {
 
 namespace {
-
-// A built-in picture's compressed bytes are read once, when it is decoded. They lie with the
-// other pictures in the executable's read-only data, and the system maps neighbouring pages in
-// with those read, so after each decode the whole stretch from the first to the last picture
-// decoded so far leaves the program's resident memory. Nothing is lost: read-only pages of the
-// executable are read from the file again should they ever be touched.
-void ReleaseReadPictures(std::span<const std::uint8_t> bytes) {
-    static std::mutex mutex;
-    static std::uintptr_t low = UINTPTR_MAX, high = 0;
-    std::lock_guard lock(mutex);
-    low = std::min(low, reinterpret_cast<std::uintptr_t>(bytes.data()));
-    high = std::max(high, reinterpret_cast<std::uintptr_t>(bytes.data()) + bytes.size());
-    ReleaseResourcePages({reinterpret_cast<const std::uint8_t*>(low), high - low});
-}
 
 // A decoded picture; a keyed one with the shape its opaque pixels make.
 struct Picture {
@@ -50,7 +34,9 @@ Picture Prepared(const QString& name, bool keyed) {
     if (keyed)
         pixels.keyColour = kSkinKeyColour;
     Picture picture{DecodePng(bytes->data(), bytes->size(), pixels), {}};
-    ReleaseReadPictures(*bytes);
+    // Its compressed bytes are read once. The system maps neighbouring pages in with those
+    // read, so all the built-in data leaves resident memory again, not only this picture's.
+    ReleaseAllResourcePages();
     if (keyed)
         picture.shape = OpaqueRegion(picture.image);
     return picture;
@@ -164,8 +150,10 @@ QSize SkinImageSize(const QString& name) {
 }
 
 QRegion OpaqueRegion(const QImage& image) {
-    if (image.isNull() || !image.hasAlphaChannel())
-        return image.isNull() ? QRegion() : QRegion(image.rect());
+    if (image.isNull())
+        return {};
+    if (!image.hasAlphaChannel())
+        return QRegion(image.rect());
     const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied ||
                                 image.format() == QImage::Format_ARGB32
                             ? image
